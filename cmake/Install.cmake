@@ -1,0 +1,14 @@
+# The CMake package (find_package(torvanel) gives torvanel::torvanel, which
+# brings torvanel::platform along) and a pkg-config file.
+include(CMakePackageConfigHelpers)
+
+set(TORVANEL_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/torvanel)
+install(EXPORT torvanelTargets NAMESPACE torvanel:: DESTINATION ${TORVANEL_CMAKE_DIR})
+configure_package_config_file(cmake/torvanelConfig.cmake.in ${CMAKE_CURRENT_BINARY_DIR}/torvanelConfig.cmake
+  INSTALL_DESTINATION ${TORVANEL_CMAKE_DIR})
+write_basic_package_version_file(${CMAKE_CURRENT_BINARY_DIR}/torvanelConfigVersion.cmake COMPATIBILITY SameMinorVersion)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/torvanelConfig.cmake ${CMAKE_CURRENT_BINARY_DIR}/torvanelConfigVersion.cmake
+  DESTINATION ${TORVANEL_CMAKE_DIR})
+
+configure_file(cmake/torvanel.pc.in ${CMAKE_CURRENT_BINARY_DIR}/torvanel.pc @ONLY)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/torvanel.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)

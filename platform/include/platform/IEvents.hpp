@@ -1,0 +1,53 @@
+#pragma once
+
+#include <platform/Export.hpp>
+#include <platform/IGeometry.hpp>
+#include <platform/PresentationSpace.hpp>
+
+#include <cstddef>
+#include <optional>
+
+class IWindow;
+
+class IEvent {
+public:
+    explicit IEvent(IWindow* window = nullptr) : window_(window) {}
+    IWindow* window() const noexcept { return window_; }
+    IEvent& setHandled(bool handled = true) noexcept { handled_ = handled; return *this; }
+    bool handled() const noexcept { return handled_; }
+
+private:
+    IWindow* window_;
+    bool handled_ = false;
+};
+
+// A request to draw one item into a presentation space made for exactly it.
+class IDrawItemEvent : public IEvent {
+public:
+    IDrawItemEvent(const IPresSpaceHandle& space, const IRectangle& itemRect, std::size_t itemId, IWindow* window = nullptr)
+        : IEvent(window), space_(space), rect_(itemRect), id_(itemId) {}
+    IPresSpaceHandle itemPresSpaceHandle() const noexcept { return space_; }
+    IRectangle itemRect() const noexcept { return rect_; }
+    std::size_t itemId() const noexcept { return id_; }
+
+private:
+    IPresSpaceHandle space_;
+    IRectangle rect_;
+    std::size_t id_;
+};
+
+class IListBoxDrawItemEvent : public IDrawItemEvent {
+public:
+    using IDrawItemEvent::IDrawItemEvent;
+};
+
+// A request for the size of a list box's items.
+class IListBoxSizeItemEvent : public IEvent {
+public:
+    using IEvent::IEvent;
+    IListBoxSizeItemEvent& setItemSize(const ISize& size) noexcept { size_ = size; return *this; }
+    std::optional<ISize> itemSize() const noexcept { return size_; }
+
+private:
+    std::optional<ISize> size_;
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <platform/Export.hpp>
+#include <platform/IWindow.hpp>
+
+// A top-level window with a border, whose client window fills its client area.
+class PLATFORM_EXPORT IFrameWindow : public IWindow {
+public:
+    // Border kinds of the creation value.
+    static constexpr unsigned char noBorder = 0;
+    static constexpr unsigned char thinBorder = 1;    // fixed size
+    static constexpr unsigned char sizingBorder = 2;  // resizable by the user; any larger value too
+
+    IFrameWindow(ULONG id, unsigned char creation = sizingBorder);
+    ~IFrameWindow() override;
+
+    // The client fills the frame's client area from now on; null removes it.
+    IFrameWindow& setClient(IWindow* client);
+    IWindow* client() const noexcept { return client_; }
+
+    IFrameWindow& show(bool visible = true);
+    IFrameWindow& close();
+
+private:
+    IWindow* client_ = nullptr;
+};

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <platform/Export.hpp>
+#include <platform/IColor.hpp>
+#include <platform/IString.hpp>
+#include <platform/IWindow.hpp>
+
+#include <cstddef>
+
+// A list box window: a vertical list of text items, one selected at a time,
+// scrolled by items. With owner drawing on, the list box asks the owner-draw
+// handler attached to it for the size of its items and to draw each item.
+class PLATFORM_EXPORT IListBox : public IWindow {
+public:
+    class Style {
+    public:
+        constexpr explicit Style(ULONG flags = 0) : flags_(flags) {}
+        constexpr ULONG asUnsignedLong() const { return flags_; }
+        friend constexpr Style operator|(Style a, Style b) { return Style(a.flags_ | b.flags_); }
+        friend constexpr bool operator==(Style, Style) = default;
+
+    private:
+        ULONG flags_;
+    };
+    static const Style visible;
+    static const Style horizontalScroll;
+
+    static constexpr std::size_t notFound = std::size_t(-1);
+
+    // A new list box window, owned by the object.
+    IListBox(ULONG id, IWindow* parent, IWindow* owner, const IRectangle& rect, const Style& style = defaultStyle());
+    // Takes over the list box that is parent's child with that identifier.
+    IListBox(ULONG id, IWindow* parent);
+    // Takes over the list box window of that handle.
+    explicit IListBox(const IWindowHandle& window);
+    ~IListBox() override;
+
+    static Style defaultStyle();
+    // A list box window that no object owns, to be taken over later.
+    static IWindowHandle createWindow(ULONG id, const IWindowHandle& parent, const IWindowHandle& owner, const IRectangle& rect,
+                                      const Style& style = defaultStyle());
+
+    IListBox& setOwnerDraw(bool on = true);
+    bool isOwnerDraw() const;
+
+    std::size_t count() const;
+    // Appends one item whose text is text up to its zero; returns its index.
+    std::size_t addItem(const char* text);
+    IString itemText(std::size_t index) const;  // "" outside the list
+    IListBox& removeAll();
+
+    bool isSelected(std::size_t index) const;
+    std::size_t selection() const;  // notFound when nothing is selected
+    IListBox& select(std::size_t index);
+    IListBox& setTop(std::size_t index);  // scroll so that index is the first item shown
+    std::size_t top() const;
+
+    IColor foregroundColor() const;
+    IColor backgroundColor() const;
+    IColor hiliteForegroundColor() const;
+    IColor hiliteBackgroundColor() const;
+
+protected:
+    IListBox() = default;
+};
+
+inline constexpr IListBox::Style IListBox::visible{0x0001};
+inline constexpr IListBox::Style IListBox::horizontalScroll{0x0002};

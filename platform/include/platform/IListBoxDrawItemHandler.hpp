@@ -1,0 +1,19 @@
+#pragma once
+
+#include <platform/Export.hpp>
+#include <platform/IEvents.hpp>
+#include <platform/IHandler.hpp>
+
+// The owner-draw handler of a list box. Once it handles events for an
+// owner-drawn list box, the list box asks it for its items' size and has it
+// draw every item. An entry that answers false leaves the request to the
+// list box's own drawing.
+class PLATFORM_EXPORT IListBoxDrawItemHandler : public IHandler {
+public:
+    ~IListBoxDrawItemHandler() override;
+
+    virtual bool setItemSize(IListBoxSizeItemEvent& event);
+    virtual bool drawItem(IListBoxDrawItemEvent& event);
+    virtual bool selectItem(IListBoxDrawItemEvent& event);
+    virtual bool deselectItem(IListBoxDrawItemEvent& event);
+};

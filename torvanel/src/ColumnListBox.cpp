@@ -1,0 +1,1 @@
+#include <torvanel/ColumnListBox.hpp>
