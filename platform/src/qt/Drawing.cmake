@@ -1,0 +1,1 @@
+# The painting presentation space and WinDrawText on Qt.

@@ -1,0 +1,1 @@
+# Windows, list box, frame, application, handlers and fonts on Qt.
