@@ -1,1 +1,59 @@
+// ColumnListBox is its own owner-draw handler: once constructed it answers
+// the list box's requests itself.
+//
+//   size request  -> setItemSize (ItemSize.cpp)
+//   draw request  -> drawItem -> selectItem or deselectItem, by the selection
+//                    -> paintItem: erase, horizontal line, then the text
+//                       -> drawItemText (ColumnText.cpp) when there are columns,
+//                          one plain DrawText when there are none
+//                    (ItemDrawing.cpp)
+//   addColumn     -> Columns.cpp, which also places the vertical grid lines
+//
+// Nothing is kept between requests: every one reads the columns, the grid
+// style, the delimiter and the font as they stand.
 #include <torvanel/ColumnListBox.hpp>
+
+constinit const ColumnListBox::GridStyle ColumnListBox::noLines{1, 0};
+constinit const ColumnListBox::GridStyle ColumnListBox::vertLines{2, 0};
+constinit const ColumnListBox::GridStyle ColumnListBox::horzLines{4, 0};
+constinit ColumnListBox::GridStyle ColumnListBox::currDefGridStyle{1, 0};
+constinit char ColumnListBox::chDefDelim = 0x09;
+
+ColumnListBox::ColumnListBox(ULONG id, IWindow* parent, IWindow* owner, const IRectangle& rect, const IListBox::Style& style)
+    : IListBox(id, parent, owner, rect, style), IListBoxDrawItemHandler(), currGridStyle(currDefGridStyle) {
+    initialize();
+}
+
+ColumnListBox::ColumnListBox(ULONG id, IWindow* parent)
+    : IListBox(id, parent), IListBoxDrawItemHandler(), currGridStyle(currDefGridStyle) {
+    initialize();
+}
+
+ColumnListBox::ColumnListBox(const IWindowHandle& window)
+    : IListBox(window), IListBoxDrawItemHandler(), currGridStyle(currDefGridStyle) {
+    initialize();
+}
+
+ColumnListBox::~ColumnListBox() = default;
+
+void ColumnListBox::initialize() {
+    setOwnerDraw(true);
+    usNumLines = 1;
+    handleEventsFor(this);
+}
+
+ColumnListBox::GridStyle ColumnListBox::defaultGridStyle() { return currDefGridStyle; }
+
+void ColumnListBox::setDefaultGridStyle(const GridStyle& style) { currDefGridStyle = style; }
+
+ColumnListBox::GridStyle ColumnListBox::gridStyle() const { return currGridStyle; }
+
+void ColumnListBox::setGridStyle(const GridStyle& style) { currGridStyle = style; }
+
+char ColumnListBox::defaultDelimiter() { return chDefDelim; }
+
+void ColumnListBox::setDefaultDelimiter(char delimiter) { chDefDelim = delimiter; }
+
+void ColumnListBox::setNumberOfLines(USHORT lines) { usNumLines = lines; }
+
+std::vector<LBColumnAttr> ColumnListBox::columns() const { return colList; }

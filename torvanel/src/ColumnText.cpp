@@ -1,0 +1,72 @@
+#include <torvanel/ColumnListBox.hpp>
+
+#include "LineHeight.hpp"
+#include "RowFields.hpp"
+#include "WrappingArithmetic.hpp"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+namespace {
+
+bool wrapsWords(ULONG flags) { return (flags & DT_WORDBREAK) && !(flags & DT_VCENTER); }
+
+LONG clampToLong(std::int64_t value) {
+    return LONG(std::clamp<std::int64_t>(value, std::numeric_limits<LONG>::min(), std::numeric_limits<LONG>::max()));
+}
+
+// One line per call, each a line height below the one before, until the field
+// is drawn or the item has no room left. The count a call answers only moves
+// the drawing on; it is held to what is left of the field, so a space that
+// answers nonsense can neither read past the field nor keep the loop going.
+// A line height of zero or less never runs out of room, so there a call that
+// takes nothing ends the field too.
+void drawWrapped(HPS hps, const IString& field, const RECTL& columnRect, LONG lineHeight, ULONG flags) {
+    RECTL lineRect = columnRect;
+    std::int64_t top = lineRect.yTop;  // 64-bit, so stepping down cannot wrap round to the top
+    std::size_t drawn = 0;
+    while (drawn < field.length() && top > lineRect.yBottom) {
+        lineRect.yTop = clampToLong(top);
+        RECTL callRect = lineRect;
+        const LONG answered = WinDrawText(hps, -1, field.text() + drawn, &callRect, 0, 0, flags);
+        const std::size_t taken = std::clamp<std::int64_t>(answered, 0, std::int64_t(field.length() - drawn));
+        if (taken == 0 && lineHeight <= 0) break;
+        drawn += taken;
+        top -= lineHeight;
+    }
+}
+
+}  // namespace
+
+// Fields go to the columns in the order they were added, each placed from the
+// item's left edge; fields beyond the last column are never cut off the text.
+void ColumnListBox::drawItemText(const IPresSpaceHandle& space, const IRectangle& itemRect, const IString& text) {
+    const HPS hps = space.handle();
+    RECTL columnRect = itemRect.asRECTL();
+    const LONG itemLeft = columnRect.xLeft;
+    const LONG lineHeight = lineHeightOf(*this);
+    RowFields fields(text.view(), chDefDelim);
+
+    for (const LBColumnAttr column : colList) {
+        const IString field = fields.next();
+        columnRect.xLeft = wrappingAdd(itemLeft, LONG(column.usOffset));
+        columnRect.xRight = wrappingAdd(columnRect.xLeft, LONG(column.usWidth));
+        const ULONG flags = column.ulStyle | DT_TEXTATTRS;
+
+        if (wrapsWords(flags)) {
+            drawWrapped(hps, field, columnRect, lineHeight, flags);
+        } else {
+            RECTL callRect = columnRect;
+            WinDrawText(hps, -1, field.text(), &callRect, 0, 0, flags);
+        }
+
+        if (currGridStyle & vertLines) {
+            const LONG x = wrappingAdd(itemLeft, LONG(column.usLinePos));
+            const POINTL from{x, wrappingSubtract(columnRect.yTop, 1)};
+            const POINTL to{x, columnRect.yBottom};
+            GpiMove(hps, &from);
+            GpiLine(hps, &to);
+        }
+    }
+}

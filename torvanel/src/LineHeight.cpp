@@ -1,0 +1,10 @@
+#include "LineHeight.hpp"
+
+#include "WrappingArithmetic.hpp"
+
+#include <platform/IFont.hpp>
+
+LONG lineHeightOf(const IWindow& window) {
+    IFont font(&window);
+    return wrappingAdd(font.maxAscender(), font.maxDescender());
+}
