@@ -70,5 +70,3 @@ IString IString::lineFrom(std::istream& stream, char end) {
     std::getline(stream, line, end);
     return IString(std::move(line));
 }
-
-bool operator==(const IString& a, const char* text) noexcept { return a.bytes_ == (text ? text : ""); }

@@ -3,6 +3,7 @@
 #include <cstring>
 
 LONG RecordingPresentationSpace::drawText(LONG length, const char* text, RECTL& rect, LONG fore, LONG back, ULONG flags) {
+    if (!text) text = "";
     std::size_t size = length < 0 ? std::strlen(text) : std::size_t(length);
     LONG answer = LONG(size);
     if (!scripted_.empty()) {

@@ -46,7 +46,9 @@ public:
     static IString lineFrom(std::istream& stream, char end = '\n');
 
     friend bool operator==(const IString& a, const IString& b) noexcept { return a.bytes_ == b.bytes_; }
-    friend bool operator==(const IString& a, const char* text) noexcept;
+    friend bool operator==(const IString& a, const char* text) noexcept {
+        return a.bytes_ == std::string_view(text ? text : "");
+    }
 
 private:
     std::string bytes_;
