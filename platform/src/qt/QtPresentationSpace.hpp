@@ -3,6 +3,8 @@
 #include <platform/PresentationSpace.hpp>
 
 class QPainter;
+class QPoint;
+class QRect;
 
 // A presentation space that paints with a QPainter.
 class PLATFORM_EXPORT QtPresentationSpace final : public PresentationSpace {
@@ -16,6 +18,9 @@ public:
     bool line(const POINTL& to) override;
 
 private:
+    QRect qtRect(const RECTL& r) const;
+    QPoint qtPoint(const POINTL& p) const;
+
     QPainter& painter_;
     int areaHeight_;
     RECTL clip_;

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+// A run of bytes decoded from UTF-8 for drawing on one line, remembering
+// where each character starts in the bytes and in the QString.
+//
+// Invalid bytes become U+FFFD. Characters that would move the pen or end the
+// line in Qt's text layout (C0 controls, DEL, NEL, the line and paragraph
+// separators) become blanks, so that one call always draws one line.
+class DecodedText {
+public:
+    DecodedText() = default;
+    // Decodes the characters that start in [begin, limit) of bytes; the last
+    // one may read on past limit to its end, never past bytes.size().
+    DecodedText(std::string_view bytes, std::size_t begin, std::size_t limit);
+
+    const QString& text() const noexcept { return text_; }
+    std::size_t characterCount() const noexcept { return starts_.size() - 1; }
+    // Where character i (0 .. characterCount(), the last being the end) starts.
+    std::size_t byteOffset(std::size_t i) const noexcept { return starts_[i].byte; }
+    int unitOffset(std::size_t i) const noexcept { return starts_[i].unit; }
+    // The index of the character that starts at byte, or the count of those
+    // that start before it when none does.
+    std::size_t characterAt(std::size_t byte) const noexcept;
+
+private:
+    struct Start {
+        std::size_t byte;
+        int unit;
+    };
+    QString text_;
+    std::vector<Start> starts_{{0, 0}};
+};
