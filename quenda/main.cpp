@@ -1,1 +1,69 @@
-int main() { return 0; }
+// quenda FILE: shows a delimited text file as a table. The file's first line
+// names the delimiter; every further line is one row of a ColumnListBox with
+// seven fixed columns, in a frame window that lives until it is closed.
+
+#include "TableFile.hpp"
+
+#include <torvanel/ColumnListBox.hpp>
+
+#include <platform/IApplication.hpp>
+#include <platform/IFrameWindow.hpp>
+#include <platform/PresentationSpace.hpp>
+
+#include <cstring>
+#include <iostream>
+
+namespace {
+
+struct Column {
+    USHORT offset;
+    USHORT width;
+    ULONG style;
+};
+
+constexpr Column columns[] = {
+    {0, 65, DT_WORDBREAK | DT_CENTER},
+    {100, 40, DT_VCENTER},
+    {160, 60, DT_WORDBREAK | DT_RIGHT},
+    {230, 70, DT_LEFT},
+    {330, 70, DT_CENTER},
+    {410, 60, DT_WORDBREAK},
+    {480, 40, DT_RIGHT},
+};
+
+// The frame and the control are never freed: they end with the process.
+// Held here, they stay reachable for leak checkers.
+IFrameWindow* frame = nullptr;
+ColumnListBox* table = nullptr;
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    frame = new IFrameWindow(1000, 2);
+    const IListBox::Style style = IListBox::defaultStyle();
+    const IRectangle noArea(0, 0, 0, 0);
+    table = new ColumnListBox(100, frame, frame, noArea, style);
+    table->setGridStyle(ColumnListBox::vertLines | ColumnListBox::horzLines);
+    table->setNumberOfLines(2);
+    for (const Column& column : columns) table->addColumn(column.offset, column.width, column.style);
+
+    // A file that cannot be read still gets its window, with an empty table.
+    const char* path = argc > 1 ? argv[1] : nullptr;
+    bool readable = false;
+    if (path == nullptr) {
+        std::cerr << "quenda: no file named; usage: quenda FILE\n";
+    } else if (const int error = readTableFile(path, {ColumnListBox::setDefaultDelimiter,
+                                                      [](const char* row) { table->addItem(row); }});
+               error != 0) {
+        std::cerr << "quenda: cannot read '" << path << "': " << std::strerror(error) << '\n';
+    } else {
+        readable = true;
+    }
+
+    frame->setClient(table);
+    frame->moveSizeTo(IRectangle(100, 100, 300, 400));
+    frame->show(true);
+    frame->setFocus();
+    IApplication::current().run();
+    return readable ? 0 : 1;
+}

@@ -1,0 +1,68 @@
+#include "LineReader.hpp"
+
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
+LineReader::LineReader(ReadFunction read, std::size_t blockSize)
+    : read_(std::move(read)), buffer_(std::make_unique_for_overwrite<char[]>(blockSize + 1)), capacity_(blockSize) {}
+
+bool LineReader::next(std::string_view& line) {
+    for (;;) {
+        if (const void* found = std::memchr(buffer_.get() + scanFrom_, '\n', dataEnd_ - scanFrom_)) {
+            const std::size_t end = static_cast<const char*>(found) - buffer_.get();
+            line = take(end, end + 1);
+            return true;
+        }
+        scanFrom_ = dataEnd_;
+        if (error_ != 0) return false;
+        if (atEnd_) {
+            if (lineStart_ == dataEnd_) return false;
+            line = take(dataEnd_, dataEnd_);
+            return true;
+        }
+        fill();
+    }
+}
+
+// The line from lineStart_ to end (a CR right before a '\n' left out), made
+// zero-terminated in place; the next line starts at next.
+std::string_view LineReader::take(std::size_t end, std::size_t next) {
+    char* bytes = buffer_.get();
+    const std::size_t start = lineStart_;
+    std::size_t stop = end;
+    if (end != next && stop > start && bytes[stop - 1] == '\r') --stop;
+    bytes[stop] = '\0';
+    lineStart_ = scanFrom_ = next;
+    return {bytes + start, stop - start};
+}
+
+void LineReader::fill() {
+    // Keep the unfinished line at the front; when it fills half the buffer,
+    // double the buffer so that a long line costs only a few copies.
+    const std::size_t kept = dataEnd_ - lineStart_;
+    if (kept * 2 > capacity_) {
+        const std::size_t grown = capacity_ * 2;
+        auto bigger = std::make_unique_for_overwrite<char[]>(grown + 1);
+        std::memcpy(bigger.get(), buffer_.get() + lineStart_, kept);
+        buffer_ = std::move(bigger);
+        capacity_ = grown;
+    } else if (lineStart_ != 0) {
+        std::memmove(buffer_.get(), buffer_.get() + lineStart_, kept);
+    }
+    scanFrom_ -= lineStart_;
+    lineStart_ = 0;
+    dataEnd_ = kept;
+
+    long got;
+    do {
+        got = read_(buffer_.get() + dataEnd_, capacity_ - dataEnd_);
+    } while (got < 0 && errno == EINTR);
+    if (got < 0) {
+        error_ = errno != 0 ? errno : EIO;
+    } else if (got == 0) {
+        atEnd_ = true;
+    } else {
+        dataEnd_ += static_cast<std::size_t>(got);
+    }
+}
