@@ -1,1 +1,18 @@
 # Windows, list box, frame, application, handlers and fonts on Qt.
+target_sources(platform PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/../ItemStore.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../IHandler.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../IListBoxDrawItemHandler.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NativeWindow.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/IApplication.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/YUpGeometry.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/IWindow.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/IFont.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ListBoxModel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ListBoxDelegate.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ListBoxView.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/IListBox.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FrameWidget.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/IFrameWindow.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/QtAccess.cpp
+)

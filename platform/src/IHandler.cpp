@@ -1,0 +1,37 @@
+#include <platform/IHandler.hpp>
+#include <platform/IWindow.hpp>
+
+#include "qt/NativeWindow.hpp"
+
+#include <algorithm>
+
+namespace {
+
+void removeFrom(std::vector<IHandler*>& handlers, const IHandler* handler) {
+    handlers.erase(std::remove(handlers.begin(), handlers.end(), handler), handlers.end());
+}
+
+}  // namespace
+
+IHandler::~IHandler() {
+    for (IWindow* window : windows_)
+        if (NativeWindow* record = window->handle().native()) removeFrom(record->handlers, this);
+}
+
+IHandler& IHandler::handleEventsFor(IWindow* window) {
+    NativeWindow* record = window ? window->handle().native() : nullptr;
+    if (!record) return *this;
+    // Attaching again moves the handler to the front, where it is asked first.
+    removeFrom(record->handlers, this);
+    record->handlers.insert(record->handlers.begin(), this);
+    if (std::find(windows_.begin(), windows_.end(), window) == windows_.end()) windows_.push_back(window);
+    return *this;
+}
+
+IHandler& IHandler::stopHandlingEventsFor(IWindow* window) {
+    auto it = std::find(windows_.begin(), windows_.end(), window);
+    if (it == windows_.end()) return *this;
+    windows_.erase(it);
+    if (NativeWindow* record = window->handle().native()) removeFrom(record->handlers, this);
+    return *this;
+}

@@ -1,0 +1,11 @@
+#include <platform/IListBoxDrawItemHandler.hpp>
+
+IListBoxDrawItemHandler::~IListBoxDrawItemHandler() = default;
+
+bool IListBoxDrawItemHandler::setItemSize(IListBoxSizeItemEvent&) { return false; }
+
+bool IListBoxDrawItemHandler::drawItem(IListBoxDrawItemEvent&) { return false; }
+
+bool IListBoxDrawItemHandler::selectItem(IListBoxDrawItemEvent&) { return false; }
+
+bool IListBoxDrawItemHandler::deselectItem(IListBoxDrawItemEvent&) { return false; }

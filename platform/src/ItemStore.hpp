@@ -1,0 +1,34 @@
+#pragma once
+
+#include <platform/Export.hpp>
+
+#include <climits>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+// The texts of a list box's items: every item's bytes in one growing buffer
+// and one end offset per item, so a row costs eight bytes beside its text.
+// Offsets are 64-bit, so the text may exceed 4 GiB.
+class PLATFORM_EXPORT ItemStore {
+public:
+    // The view addresses rows with an int.
+    static constexpr std::size_t viewLimit = INT_MAX;
+
+    explicit ItemStore(std::size_t maxCount = viewLimit) : maxCount_(maxCount) {}
+
+    // Appends one item; returns its index. Throws std::length_error when the
+    // store already holds maxCount items.
+    std::size_t append(std::string_view text);
+    std::size_t count() const noexcept { return ends_.size(); }
+    std::size_t maxCount() const noexcept { return maxCount_; }
+    // The bytes of item index; valid until the store next changes.
+    std::string_view text(std::size_t index) const noexcept;
+    void clear() noexcept;
+
+private:
+    std::vector<char> bytes_;
+    std::vector<std::uint64_t> ends_;
+    std::size_t maxCount_;
+};

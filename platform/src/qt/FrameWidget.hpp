@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+// A top-level window whose one client widget fills it. Closing the last
+// visible frame ends the application's event loop.
+class FrameWidget final : public QWidget {
+    Q_OBJECT
+public:
+    // creation: 0 no border, 1 a thin border of fixed size, 2 or more a sizing border.
+    explicit FrameWidget(unsigned char creation);
+    ~FrameWidget() override;
+
+    // Null removes the client; the widget it had stays its child.
+    void setClient(QWidget* client);
+    QWidget* client() const { return client_; }
+    // Places the frame; a frame of fixed size takes the new size as its fixed size.
+    void place(const QRect& geometry);
+    // Brings the frame to the front and gives its client the keyboard.
+    void activate();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    bool fixedSize_;
+    QPointer<QWidget> client_;
+};

@@ -1,0 +1,43 @@
+#include <platform/IApplication.hpp>
+
+#include "qt/QtApplication.hpp"
+
+#include <QApplication>
+
+#include <cerrno>
+
+namespace {
+
+bool running = false;
+
+}  // namespace
+
+void ensureQtApplication() {
+    if (QCoreApplication::instance()) return;
+    // QApplication keeps references to both, so they live as long as the process.
+    static char* argv[] = {program_invocation_name, nullptr};
+    static int argc = 1;
+    // Frames end the loop themselves; a top-level list box must not keep it alive.
+    auto* application = new QApplication(argc, argv);
+    application->setQuitOnLastWindowClosed(false);
+}
+
+bool isRunningEventLoop() { return running; }
+
+IApplication& IApplication::current() {
+    ensureQtApplication();
+    static IApplication application;
+    return application;
+}
+
+void IApplication::run() {
+    ensureQtApplication();
+    running = true;
+    QApplication::exec();
+    running = false;
+}
+
+void IApplication::processEvents() {
+    ensureQtApplication();
+    QCoreApplication::processEvents();
+}

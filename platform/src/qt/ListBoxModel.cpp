@@ -1,0 +1,29 @@
+#include "qt/ListBoxModel.hpp"
+
+#include "ItemStore.hpp"
+
+ListBoxModel::ListBoxModel(const ItemStore& items, QObject* parent) : QAbstractListModel(parent), items_(items) {}
+
+int ListBoxModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : announced_; }
+
+QVariant ListBoxModel::data(const QModelIndex& index, int role) const {
+    if (role != Qt::DisplayRole || !decodesText_ || !index.isValid() || index.row() >= announced_) return {};
+    std::string_view text = items_.text(std::size_t(index.row()));
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+void ListBoxModel::itemsAppended() {
+    if (announcementQueued_) return;
+    announcementQueued_ = true;
+    QMetaObject::invokeMethod(this, &ListBoxModel::announceAppended, Qt::QueuedConnection);
+}
+
+void ListBoxModel::announceAppended() {
+    announcementQueued_ = false;
+    // The store refuses more rows than an int counts.
+    int count = int(items_.count());
+    if (count <= announced_) return;
+    beginInsertRows(QModelIndex(), announced_, count - 1);
+    announced_ = count;
+    endInsertRows();
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <platform/IWindow.hpp>
+
+#include <QAbstractItemView>
+
+#include <cstddef>
+#include <string_view>
+
+class ListBoxDelegate;
+class ListBoxModel;
+struct NativeWindow;
+
+// The list box window: a vertical list of rows that all have the size the
+// owner-draw handler answered, scrolled by whole rows vertically and by
+// pixels horizontally, one row selected at a time. Every geometry question
+// is answered by arithmetic on the row size, so nothing costs time per row.
+class ListBoxView final : public QAbstractItemView {
+    Q_OBJECT
+public:
+    ListBoxView(ULONG id, IWindowHandle parent, IWindowHandle owner, QWidget* parentWidget, bool horizontalScrollBar);
+
+    NativeWindow& record() const { return *record_; }
+
+    std::size_t addItem(std::string_view text);
+    void removeAll();
+    void setOwnerDraw(bool on);
+
+    bool isSelected(std::size_t index);
+    std::size_t selection();
+    void select(std::size_t index);
+    void setTop(std::size_t index);
+    std::size_t top() const;
+
+    // The size of every row as last measured.
+    QSize itemSize() const { return itemSize_; }
+
+    QRect visualRect(const QModelIndex& index) const override;
+    QModelIndex indexAt(const QPoint& point) const override;
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+    void keyboardSearch(const QString& search) override;
+
+protected:
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    int horizontalOffset() const override;
+    int verticalOffset() const override;
+    bool isIndexHidden(const QModelIndex& index) const override;
+    void setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags command) override;
+    QRegion visualRegionForSelection(const QItemSelection& selection) const override;
+    void updateGeometries() override;
+    void scrollContentsBy(int dx, int dy) override;
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    int rowCount() const;
+    // Rows that fit wholly in the viewport; at least one.
+    int rowsPerPage() const;
+    // The row under viewport y; may lie outside the list.
+    long long rowAtY(int y) const;
+
+    NativeWindow* record_;
+    ListBoxModel* model_;
+    ListBoxDelegate* delegate_;
+    QSize itemSize_;
+};

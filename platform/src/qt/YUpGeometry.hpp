@@ -1,0 +1,12 @@
+#pragma once
+
+#include <platform/IGeometry.hpp>
+
+#include <QRect>
+
+class QWidget;
+
+// Converts between Qt's y-down widget geometry and rectangles whose y grows
+// upward from the bottom of the parent (the screen for a top-level window).
+QRect qtGeometry(const QWidget& widget, const IRectangle& rect);
+IRectangle yUpGeometry(const QWidget& widget);
