@@ -1,0 +1,166 @@
+#include "CallLog.hpp"
+#include "ControlFixture.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+const IRectangle itemRect(10, 100, 535, 132);
+constexpr RECTL itemRECTL{10, 100, 535, 132};
+
+class ItemDrawing : public ControlTest {
+protected:
+    // A control with one left-aligned column and the items "first" and "second".
+    std::unique_ptr<ColumnListBox> makeFilledControl() {
+        auto box = makeControl();
+        box->addColumn(0, 65, DT_LEFT);
+        box->addItem("first");
+        box->addItem("second");
+        return box;
+    }
+};
+
+TEST_F(ItemDrawing, SelectAndDeselectPaintInTheirColourPairAndPutTheSpacesColoursBack) {
+    auto box = makeFilledControl();
+    box->setGridStyle(ColumnListBox::horzLines);
+    ASSERT_NE(box->hiliteForegroundColor(), box->foregroundColor()) << "the pairs must differ for this test to show anything";
+    ASSERT_NE(box->hiliteBackgroundColor(), box->backgroundColor());
+
+    const struct {
+        const char* shows;
+        bool (ColumnListBox::*draw)(IListBoxDrawItemEvent&);
+        IColor foreground;
+        IColor background;
+    } cases[] = {
+        {"selectItem: the highlight pair", &ColumnListBox::selectItem, box->hiliteForegroundColor(), box->hiliteBackgroundColor()},
+        {"deselectItem: the normal pair", &ColumnListBox::deselectItem, box->foregroundColor(), box->backgroundColor()},
+    };
+    for (const auto& c : cases) {
+        RecordingPresentationSpace recording;
+        GpiSetColor(&recording, CLR_BLUE);
+        GpiSetBackColor(&recording, CLR_YELLOW);
+        recording.clear();
+        IListBoxDrawItemEvent event(&recording, itemRect, 1, box.get());
+
+        EXPECT_TRUE(((*box).*c.draw)(event)) << c.shows;
+        EXPECT_TRUE(event.handled()) << c.shows;
+        EXPECT_EQ(describe(recording.calls()), (std::vector<std::string>{
+                                                   queryBackColorCall(),
+                                                   queryColorCall(),
+                                                   createLogColorTableCall(0, LCOLF_RGB, 0, 0),
+                                                   setColorCall(c.foreground.asRGBLong()),
+                                                   setBackColorCall(c.background.asRGBLong()),
+                                                   drawTextCall("", itemRECTL, 0x8040),
+                                                   moveCall(10, 100),
+                                                   lineCall(535, 100),
+                                                   drawTextCall("second", {10, 100, 75, 132}, 0x40),
+                                                   setBackColorCall(CLR_YELLOW),
+                                                   setColorCall(CLR_BLUE),
+                                               }))
+            << c.shows;
+        EXPECT_TRUE(recording.isRGB()) << c.shows << ": the space stays in RGB mode";
+        EXPECT_EQ(recording.foregroundRGB(), ULONG(CLR_BLUE)) << c.shows << ": the old value, now read as RGB";
+        EXPECT_EQ(recording.backgroundRGB(), ULONG(CLR_YELLOW)) << c.shows;
+    }
+}
+
+TEST_F(ItemDrawing, DrawItemPicksThePairByTheListBoxsSelection) {
+    auto box = makeFilledControl();
+    box->select(1);
+    ASSERT_TRUE(box->isSelected(1));
+    ASSERT_FALSE(box->isSelected(0));
+    const struct {
+        const char* shows;
+        std::size_t index;
+        IColor foreground;
+        IColor background;
+        const char* text;
+    } cases[] = {
+        {"the selected item", 1, box->hiliteForegroundColor(), box->hiliteBackgroundColor(), "second"},
+        {"an item not selected", 0, box->foregroundColor(), box->backgroundColor(), "first"},
+    };
+    for (const auto& c : cases) {
+        RecordingPresentationSpace recording;
+        IListBoxDrawItemEvent event(&recording, itemRect, c.index, box.get());
+        EXPECT_TRUE(box->drawItem(event)) << c.shows;
+        EXPECT_TRUE(event.handled()) << c.shows;
+        const std::vector<std::string> calls = describe(recording.calls());
+        ASSERT_EQ(calls.size(), 9u) << c.shows;
+        EXPECT_EQ(calls[3], setColorCall(c.foreground.asRGBLong())) << c.shows;
+        EXPECT_EQ(calls[4], setBackColorCall(c.background.asRGBLong())) << c.shows;
+        EXPECT_EQ(calls[6], drawTextCall(c.text, {10, 100, 75, 132}, 0x40)) << c.shows;
+    }
+}
+
+// Overrides both entries, draws nothing and answers false.
+class RefusingBox : public ColumnListBox {
+public:
+    using ColumnListBox::ColumnListBox;
+    bool selectItem(IListBoxDrawItemEvent&) override {
+        ++selects;
+        return false;
+    }
+    bool deselectItem(IListBoxDrawItemEvent&) override {
+        ++deselects;
+        return false;
+    }
+    int selects = 0;
+    int deselects = 0;
+};
+
+TEST_F(ItemDrawing, DrawItemCallsOverridesAndAnswersTrueWhateverTheyAnswer) {
+    RefusingBox box(400, &frame, &frame, IRectangle(0, 0, 600, 300), IListBox::defaultStyle());
+    box.addItem("first");
+    box.addItem("second");
+    box.select(1);
+    for (std::size_t index : {std::size_t(1), std::size_t(0)}) {
+        IListBoxDrawItemEvent event(&space, itemRect, index, &box);
+        EXPECT_TRUE(box.drawItem(event));
+        EXPECT_TRUE(event.handled());
+    }
+    EXPECT_EQ(box.selects, 1);
+    EXPECT_EQ(box.deselects, 1);
+    EXPECT_TRUE(space.calls().empty()) << "the overrides drew nothing, and drawItem draws nothing itself";
+}
+
+TEST_F(ItemDrawing, PaintItemErasesDrawsTheBottomLineAndTheText) {
+    using GridStyle = ColumnListBox::GridStyle;
+    const std::string erase = drawTextCall("", itemRECTL, 0x8040);
+    const std::string bottomFrom = moveCall(10, 100), bottomTo = lineCall(535, 100);
+    const struct {
+        const char* shows;
+        GridStyle style;
+        bool columns;
+        const char* item;
+        std::vector<std::string> calls;
+    } cases[] = {
+        {"no lines", ColumnListBox::noLines, true, "a,b", {erase, drawTextCall("a,b", {10, 100, 75, 132}, 0x40)}},
+        {"vertical lines only: no bottom line", ColumnListBox::vertLines, false, "a", {erase, drawTextCall("a", itemRECTL, 0x40)}},
+        {"horizontal lines: from xLeft to xRight itself", ColumnListBox::horzLines, true, "a",
+         {erase, bottomFrom, bottomTo, drawTextCall("a", {10, 100, 75, 132}, 0x40)}},
+        {"horizontal with other bits", ColumnListBox::noLines | ColumnListBox::horzLines, true, "a",
+         {erase, bottomFrom, bottomTo, drawTextCall("a", {10, 100, 75, 132}, 0x40)}},
+        {"extended bits alone: no line", GridStyle(0, 0xFFFFFFFF), true, "a", {erase, drawTextCall("a", {10, 100, 75, 132}, 0x40)}},
+        {"an empty item is still erased and lined", ColumnListBox::horzLines, true, "",
+         {erase, bottomFrom, bottomTo, drawTextCall("", {10, 100, 75, 132}, 0x40)}},
+        {"without columns the text is drawn whole, delimiters and all", ColumnListBox::horzLines, false, "a\tb,,c\t\td",
+         {erase, bottomFrom, bottomTo, drawTextCall("a\tb,,c\t\td", itemRECTL, 0x40)}},
+    };
+    for (const auto& c : cases) {
+        auto box = makeControl();
+        box->setGridStyle(c.style);
+        if (c.columns) box->addColumn(0, 65, DT_LEFT);
+        box->addItem(c.item);
+        RecordingPresentationSpace recording;
+        IDrawItemEvent event(&recording, itemRect, 0, box.get());
+        box->paintItem(event);
+        EXPECT_EQ(describe(recording.calls()), c.calls) << c.shows;
+        EXPECT_FALSE(event.handled()) << c.shows << ": paintItem leaves that to its callers";
+        EXPECT_FALSE(recording.isRGB()) << c.shows << ": paintItem sets no colours";
+    }
+}
+
+}  // namespace
