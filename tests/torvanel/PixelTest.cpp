@@ -1,0 +1,134 @@
+// What a person sees: the viewer's table in a real window, grabbed as pixels.
+#include "ControlFixture.hpp"
+
+#include "qt/QtAccess.hpp"
+
+#include <platform/IApplication.hpp>
+#include <platform/IFont.hpp>
+
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+constexpr int itemHeight = 32;  // two lines of 16
+constexpr int gridLines[] = {82, 150, 225, 315, 405, 475, 525};
+
+// Where the ink of one colour lies within an area of the image.
+struct InkBounds {
+    int left = INT_MAX, right = INT_MIN, top = INT_MAX, bottom = INT_MIN;
+    bool found() const { return left <= right; }
+    int centreX() const { return (left + right) / 2; }
+};
+
+class Pixels : public ControlTest {
+protected:
+    void SetUp() override {
+        ColumnListBox::setDefaultDelimiter(',');
+        box = makeControl();
+        addViewerColumns(*box);
+        box->setGridStyle(ColumnListBox::vertLines | ColumnListBox::horzLines);
+        box->setNumberOfLines(2);
+        // Column 5 centred, column 6 wrapped, column 7 right-aligned.
+        box->addItem(" , , , ,ab,mmm mmm mmm,ii");  // blank fields: doubled commas would be literal
+        box->addItem("selected");
+        box->addItem("");
+        box->select(1);
+        frame.setClient(box.get());
+        frame.moveSizeTo(IRectangle(100, 100, 800, 400));
+        frame.show();
+        IApplication::current().processEvents();
+        QWidget* viewport = qtViewport(box->handle());
+        ASSERT_NE(viewport, nullptr);
+        image = viewport->grab().toImage();
+        ASSERT_GE(image.width(), 600);
+        ASSERT_GE(image.height(), 3 * itemHeight);
+    }
+
+    LONG at(int x, int y) const { return LONG(image.pixel(x, y) & 0xFFFFFF); }
+    int itemTop(int item) const { return item * itemHeight; }
+
+    // Pixels that are not the background, within x [left, right) and y [top, bottom).
+    InkBounds ink(int left, int right, int top, int bottom, LONG background) const {
+        InkBounds bounds;
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x)
+                if (at(x, y) != background) {
+                    bounds.left = std::min(bounds.left, x);
+                    bounds.right = std::max(bounds.right, x);
+                    bounds.top = std::min(bounds.top, y);
+                    bounds.bottom = std::max(bounds.bottom, y);
+                }
+        return bounds;
+    }
+
+    std::unique_ptr<ColumnListBox> box;
+    QImage image;
+};
+
+TEST_F(Pixels, GridLinesRunDownEveryItemAfterEveryColumnAndAlongItsBottomRow) {
+    const LONG normalForeground = box->foregroundColor().asRGBLong();
+    const LONG normalBackground = box->backgroundColor().asRGBLong();
+    const LONG hiliteForeground = box->hiliteForegroundColor().asRGBLong();
+    const LONG hiliteBackground = box->hiliteBackgroundColor().asRGBLong();
+    for (int item = 0; item < 3; ++item) {
+        const bool selected = item == 1;
+        const LONG foreground = selected ? hiliteForeground : normalForeground;
+        const LONG background = selected ? hiliteBackground : normalBackground;
+        const int top = itemTop(item), bottom = top + itemHeight - 1;
+        for (int x : gridLines) {
+            for (int y = top; y <= bottom; ++y) ASSERT_EQ(at(x, y), foreground) << "item " << item << ", line at x " << x << ", y " << y;
+            EXPECT_EQ(at(x - 1, top + 5), background) << "item " << item << ": the line at " << x << " is one pixel wide";
+            EXPECT_EQ(at(x + 1, top + 5), background) << "item " << item << ": the line at " << x << " is one pixel wide";
+        }
+        for (int x = 0; x <= 525; ++x) ASSERT_EQ(at(x, bottom), foreground) << "item " << item << ": bottom row at x " << x;
+        EXPECT_EQ(at(90, bottom - 1), background) << "item " << item << ": only the bottom row is lined";
+        EXPECT_EQ(at(90, top), background) << "item " << item << ": the item above ends one row higher";
+    }
+}
+
+TEST_F(Pixels, TheSelectedItemIsFilledWithTheHighlightBackground) {
+    const LONG hiliteBackground = box->hiliteBackgroundColor().asRGBLong();
+    ASSERT_NE(hiliteBackground, box->backgroundColor().asRGBLong());
+    for (int x : {1, 90, 300, 522}) {
+        EXPECT_EQ(at(x, itemTop(1) + 3), hiliteBackground) << "x " << x;
+        EXPECT_EQ(at(x, itemTop(0) + 3), box->backgroundColor().asRGBLong()) << "x " << x;
+        EXPECT_EQ(at(x, itemTop(2) + 3), box->backgroundColor().asRGBLong()) << "x " << x;
+    }
+    int textPixels = 0;
+    for (int y = itemTop(1); y < itemTop(1) + itemHeight - 1; ++y)
+        for (int x = 0; x < 65; ++x) textPixels += at(x, y) == box->hiliteForegroundColor().asRGBLong();
+    EXPECT_GT(textPixels, 0) << "the selected item's text is drawn in the highlight foreground";
+}
+
+TEST_F(Pixels, FieldsLieInTheirColumnsAsTheirFlagsPlaceThem) {
+    const LONG background = box->backgroundColor().asRGBLong();
+    const int top = itemTop(0), firstLineEnd = top + 16, itemEnd = top + itemHeight - 1;
+
+    const InkBounds centred = ink(331, 405, top, itemEnd, background);
+    ASSERT_TRUE(centred.found());
+    EXPECT_NEAR(centred.centreX(), 330 + 35, 3) << "column 5 centres its field";
+    EXPECT_LT(centred.bottom, firstLineEnd) << "and keeps it at the top";
+
+    const InkBounds right = ink(476, 525, top, itemEnd, background);
+    ASSERT_TRUE(right.found());
+    EXPECT_LE(right.right, 519) << "column 7 ends at 520";
+    EXPECT_GE(right.right, 514) << "and its field is right-aligned";
+    EXPECT_GT(right.left, 500);
+
+    const InkBounds firstLine = ink(406, 475, top, firstLineEnd, background);
+    const InkBounds secondLine = ink(406, 475, firstLineEnd, itemEnd, background);
+    ASSERT_TRUE(firstLine.found());
+    ASSERT_TRUE(secondLine.found()) << "column 6 wraps its field onto the second line";
+    EXPECT_GE(firstLine.left, 410);
+    EXPECT_GE(secondLine.left, 410);
+    EXPECT_LT(firstLine.right, 470);
+    EXPECT_LT(secondLine.right, 470);
+}
+
+}  // namespace
