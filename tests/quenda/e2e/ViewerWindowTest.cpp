@@ -1,0 +1,252 @@
+// The viewer as a person uses it: started on a file, looked at, clicked and
+// closed, in a real window on an X display of each test's own.
+
+#include "TablePicture.hpp"
+#include "ViewerRun.hpp"
+#include "VirtualDisplay.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+using namespace std::string_literals;
+
+// The frame is placed at (100, 100) from the screen's bottom left, 200 wide and 300 high.
+const WindowGeometry framePlace{100, VirtualDisplay::screenHeight - 400, 200, 300};
+
+// Grid lines after the first two columns, from the item's left edge; the
+// others lie beyond the window's width.
+const std::vector<int> visibleColumnLines{82, 150};
+
+// Rows that fill the first three columns, one of them empty. No doubled
+// delimiters: the delimiter they stand for would be drawn.
+const std::string referenceTable =
+    ";\n"
+    "alpha beta;ab;one two three\n"
+    "x;y;z\n"
+    "\n"
+    "last row; ;end\n";
+
+class ViewerWindow : public testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("quenda-e2e-" + std::to_string(::getpid()) + "-" +
+                   testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder_); }
+
+    std::string path(const std::string& name) const { return (folder_ / name).string(); }
+
+    std::string write(const std::string& name, const std::string& bytes) const {
+        std::ofstream(path(name), std::ios::binary) << bytes;
+        return path(name);
+    }
+
+    VirtualDisplay display;
+
+private:
+    std::filesystem::path folder_;
+};
+
+// The lines of what the viewer wrote to standard error that are its own.
+std::vector<std::string> viewerMessages(const std::string& standardError) {
+    std::vector<std::string> messages;
+    std::istringstream lines(standardError);
+    for (std::string line; std::getline(lines, line);)
+        if (line.starts_with("quenda")) messages.push_back(line);
+    return messages;
+}
+
+// Rows are two text lines high and each has its horizontal line along its
+// bottom pixel row: n rows give n lines at equal, even steps below the border.
+void expectRows(const TablePicture& picture, std::size_t rows) {
+    const std::vector<int> lines = picture.horizontalLines();
+    ASSERT_EQ(lines.size(), rows) << "horizontal grid lines";
+    if (rows == 0) return;
+    const int inset = picture.inset().value();
+    EXPECT_LE(inset, 3) << "the table starts this far inside the window";
+    const int rowHeight = lines[0] - inset + 1;
+    EXPECT_GE(rowHeight, 2 * 8) << "two lines of text do not fit";
+    EXPECT_EQ(rowHeight % 2, 0) << "a row is not two equal text lines";
+    for (std::size_t k = 0; k < rows; ++k) EXPECT_EQ(lines[k], inset + int(k + 1) * rowHeight - 1) << "line of row " << k + 1;
+}
+
+TEST_F(ViewerWindow, ShowsTheTableAtItsPlaceAndEndsWhenClosed) {
+    ViewerRun viewer(display, {write("table.txt", referenceTable)});
+    EXPECT_EQ(viewer.geometry(), framePlace);
+
+    const Image image = viewer.picture();
+    const TablePicture picture(image);
+    expectRows(picture, 4);
+    const std::vector<int> lines = picture.horizontalLines();
+    ASSERT_EQ(lines.size(), 4u);
+    const int inset = picture.inset().value();
+    std::vector<int> expected;
+    for (int x : visibleColumnLines) expected.push_back(inset + x);
+    int top = inset;
+    for (std::size_t row = 0; row < lines.size(); ++row) {
+        EXPECT_EQ(picture.verticalLines(top, lines[row] - 1), expected) << "vertical grid lines of row " << row + 1;
+        top = lines[row] + 1;
+    }
+    EXPECT_TRUE(picture.verticalLines(top, top + (lines[0] - inset)).empty()) << "grid lines below the last row";
+
+    EXPECT_EQ(viewer.close(), 0);
+    EXPECT_TRUE(viewerMessages(viewer.standardError()).empty()) << viewer.standardError();
+}
+
+TEST_F(ViewerWindow, ClickOnTheSecondRowSelectsIt) {
+    ViewerRun viewer(display, {write("table.txt", referenceTable)});
+    const Image before = viewer.picture();
+    const TablePicture unselected(before);
+    const std::vector<int> lines = unselected.horizontalLines();
+    ASSERT_EQ(lines.size(), 4u);
+    const int inset = unselected.inset().value();
+    // Between the first column's end (65) and its grid line (82) nothing is
+    // drawn but the row's own colour.
+    const int gapX = inset + 75;
+    auto band = [&](const TablePicture& picture, std::size_t row) {
+        return picture.colourOf(gapX, row == 0 ? inset : lines[row - 1] + 1, lines[row] - 1);
+    };
+    ASSERT_EQ(band(unselected, 1), unselected.background());
+
+    viewer.click(inset + 120, (lines[0] + lines[1]) / 2);
+    const Image after = viewer.picture([&](const Image& image) {
+        const TablePicture picture(image);
+        return band(picture, 1) != picture.background();
+    });
+    const TablePicture selected(after);
+    const auto highlight = band(selected, 1);
+    ASSERT_TRUE(highlight.has_value()) << "the second row's band is not one colour";
+    EXPECT_NE(*highlight, selected.background()) << "the second row is not in the highlight colour";
+    EXPECT_NE(*highlight, before.at(inset, lines[0])) << "the highlight is the colour of the lines";
+    for (std::size_t row : {0u, 2u, 3u}) EXPECT_EQ(band(selected, row), selected.background()) << "row " << row + 1;
+
+    EXPECT_EQ(viewer.close(), 0);
+}
+
+// Files that must look exactly like the reference table.
+struct TwinCase {
+    const char* name;
+    std::string bytes;
+    std::vector<std::string> moreArguments;
+};
+
+const TwinCase twinCases[] = {
+    {"TabDelimitedTwin",
+     "\t\nalpha beta\tab\tone two three\nx\ty\tz\n\nlast row\t \tend\n", {}},
+    {"EmptyDelimiterLineMeansTab",
+     "\nalpha beta\tab\tone two three\nx\ty\tz\n\nlast row\t \tend\n", {}},
+    {"CrLfLineEnds",
+     ";\r\nalpha beta;ab;one two three\r\nx;y;z\r\n\r\nlast row; ;end\r\n", {}},
+    {"ByteOrderMarkBeforeTheDelimiter",
+     "\xEF\xBB\xBF;\nalpha beta;ab;one two three\nx;y;z\n\nlast row; ;end\n", {}},
+    {"LastLineWithoutLineFeed",
+     ";\nalpha beta;ab;one two three\nx;y;z\n\nlast row; ;end", {}},
+    {"FurtherArgumentsAreIgnored", referenceTable, {"/no/such/file", "--help"}},
+};
+
+void PrintTo(const TwinCase& c, std::ostream* out) { *out << c.name; }
+
+class ViewerTwins : public ViewerWindow, public testing::WithParamInterface<TwinCase> {};
+
+TEST_P(ViewerTwins, LooksLikeTheReferenceTable) {
+    const TwinCase& c = GetParam();
+    ViewerRun reference(display, {write("reference.txt", referenceTable)});
+    const Image expected = reference.picture();
+    EXPECT_EQ(reference.close(), 0);
+
+    std::vector<std::string> arguments{write("twin.txt", c.bytes)};
+    arguments.insert(arguments.end(), c.moreArguments.begin(), c.moreArguments.end());
+    ViewerRun twin(display, arguments);
+    const Image got = twin.picture();
+    EXPECT_TRUE(got == expected) << "the twin looks different";
+    EXPECT_EQ(twin.close(), 0);
+    EXPECT_TRUE(viewerMessages(twin.standardError()).empty()) << twin.standardError();
+}
+
+INSTANTIATE_TEST_SUITE_P(, ViewerTwins, testing::ValuesIn(twinCases),
+                         [](const testing::TestParamInfo<TwinCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ViewerWindow, FieldsSplitAtAnotherDelimiterLookDifferent) {
+    ViewerRun reference(display, {write("reference.txt", referenceTable)});
+    const Image semicolons = reference.picture();
+    EXPECT_EQ(reference.close(), 0);
+
+    // The same lines, but split at commas: each row is one field.
+    ViewerRun commas(display, {write("commas.txt", "," + referenceTable.substr(1))});
+    const Image got = commas.picture();
+    const TablePicture picture(got);
+    expectRows(picture, 4);
+    EXPECT_FALSE(got == semicolons);
+    EXPECT_EQ(commas.close(), 0);
+}
+
+// Files that give an empty table; those that cannot be read also give a
+// message and status 1.
+struct BlankCase {
+    const char* name;
+    std::string setUp;  // "file:BYTES", "fifo", "dir", "missing" or "none"
+    int status;
+    std::string reason;  // after the path in the message
+};
+
+const BlankCase blankCases[] = {
+    {"EmptyFile", "file:", 0, ""},
+    {"OnlyADelimiterLine", "file:;\n", 0, ""},
+    {"OnlyADelimiterLineWithoutLineFeed", "file:;", 0, ""},
+    {"FifoThatIsNeverWritten", "fifo", 0, ""},
+    {"MissingFile", "missing", 1, "No such file or directory"},
+    {"Directory", "dir", 1, "Is a directory"},
+    {"NoArgument", "none", 1, ""},
+};
+
+void PrintTo(const BlankCase& c, std::ostream* out) { *out << c.name; }
+
+class ViewerBlankTable : public ViewerWindow, public testing::WithParamInterface<BlankCase> {};
+
+TEST_P(ViewerBlankTable, ShowsAnEmptyTable) {
+    const BlankCase& c = GetParam();
+    std::vector<std::string> arguments;
+    const std::string target = path("input");
+    if (c.setUp.starts_with("file:")) {
+        write("input", c.setUp.substr(5));
+    } else if (c.setUp == "fifo") {
+        ASSERT_EQ(::mkfifo(target.c_str(), 0600), 0);
+    } else if (c.setUp == "dir") {
+        std::filesystem::create_directory(target);
+    }
+    if (c.setUp != "none") arguments.push_back(target);
+
+    ViewerRun viewer(display, arguments);
+    EXPECT_EQ(viewer.geometry(), framePlace);
+    const Image image = viewer.picture();
+    const TablePicture picture(image);
+    expectRows(picture, 0);
+    EXPECT_TRUE(picture.verticalLines(image.height / 8, image.height * 3 / 4).empty()) << "grid lines without rows";
+    EXPECT_EQ(viewer.close(), c.status);
+
+    std::vector<std::string> expected;
+    if (c.setUp == "none") {
+        expected.push_back("quenda: no file named; usage: quenda FILE");
+    } else if (c.status != 0) {
+        expected.push_back("quenda: cannot read '" + target + "': " + c.reason);
+    }
+    EXPECT_EQ(viewerMessages(viewer.standardError()), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ViewerBlankTable, testing::ValuesIn(blankCases),
+                         [](const testing::TestParamInfo<BlankCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
