@@ -151,13 +151,13 @@ PlacedText placeBrokenLine(LONG length, const char* text, std::int64_t width, UL
         while (wordEnd > 0 && !(isBlank(known[wordEnd]) && !isBlank(known[wordEnd - 1]))) --wordEnd;
         if (wordEnd > 0) {
             shown = decoded.characterAt(wordEnd);
-            taken = wordEnd;
-            while (taken < known.size() && taken < budget && isBlank(known[taken])) ++taken;
-            if (taken < known.size() && isLineEnd(known[taken])) taken = pastLineEnd(known, taken);
         } else {
             shown = std::max<std::size_t>(fitting, 1);
-            taken = decoded.byteOffset(shown);
         }
+        // The blanks at the break, and a line end right behind them, go with the line.
+        taken = decoded.byteOffset(shown);
+        while (taken < known.size() && taken < budget && isBlank(known[taken])) ++taken;
+        if (taken < known.size() && isLineEnd(known[taken])) taken = pastLineEnd(known, taken);
     }
     while (shown > 0 && decoded.text()[decoded.unitOffset(shown - 1)] == u' ') --shown;
 
