@@ -1,5 +1,7 @@
 #pragma once
 
+#include <platform/Export.hpp>
+
 #include <QString>
 
 #include <cstddef>
@@ -12,7 +14,7 @@
 // Invalid bytes become U+FFFD. Characters that would move the pen or end the
 // line in Qt's text layout (C0 controls, DEL, NEL, the line and paragraph
 // separators) become blanks, so that one call always draws one line.
-class DecodedText {
+class PLATFORM_EXPORT DecodedText {
 public:
     DecodedText() = default;
     // Decodes the characters that start in [begin, limit) of bytes; the last

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <platform/Export.hpp>
+
 #include <cstddef>
 #include <string_view>
 
@@ -16,8 +18,8 @@ inline constexpr char32_t replacementCharacter = 0xFFFD;
 // invalid or cut-off sequence gives U+FFFD and the length of its longest
 // valid-looking start, at least 1, so that decoding resumes at the next
 // byte that could begin a character.
-Utf8Step decodeUtf8At(std::string_view bytes, std::size_t at) noexcept;
+PLATFORM_EXPORT Utf8Step decodeUtf8At(std::string_view bytes, std::size_t at) noexcept;
 
 // The first position from at on that a sequence could start at, skipping at
 // most three continuation bytes; for starting to decode inside a text.
-std::size_t utf8Resync(std::string_view bytes, std::size_t at) noexcept;
+PLATFORM_EXPORT std::size_t utf8Resync(std::string_view bytes, std::size_t at) noexcept;
