@@ -1,16 +1,16 @@
-// ColumnListBox is its own owner-draw handler: once constructed it answers
-// the list box's requests itself.
+// ColumnListBox answers its own owner-draw requests:
 //
-//   size request  -> setItemSize (ItemSize.cpp)
-//   draw request  -> drawItem -> selectItem or deselectItem, by the selection
-//                    -> paintItem: erase, horizontal line, then the text
-//                       -> drawItemText (ColumnText.cpp) when there are columns,
-//                          one plain DrawText when there are none
-//                    (ItemDrawing.cpp)
-//   addColumn     -> Columns.cpp, which also places the vertical grid lines
+//   size request -> setItemSize                                   ItemSize.cpp
+//   draw request -> drawItem                                      ItemDrawing.cpp
+//                   -> selectItem or deselectItem, by the list box's selection:
+//                      set the colour pair, paintItem, put the colours back
+//                   -> paintItem: erase, bottom grid line, then the text:
+//                      drawItemText when there are columns        ColumnText.cpp
+//                      (fields cut by RowFields), else one plain DrawText
+//   addColumn    -> appends a column and places the grid lines    Columns.cpp
 //
-// Nothing is kept between requests: every one reads the columns, the grid
-// style, the delimiter and the font as they stand.
+// Nothing is kept between requests: each reads the columns, the grid style,
+// the delimiter and the font as they stand.
 #include <torvanel/ColumnListBox.hpp>
 
 constinit const ColumnListBox::GridStyle ColumnListBox::noLines{1, 0};
