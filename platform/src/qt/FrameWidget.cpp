@@ -13,7 +13,7 @@ void quitUnlessAnotherFrame(const QWidget* leaving) {
     if (!isRunningEventLoop()) return;
     for (QWidget* window : QApplication::topLevelWidgets())
         if (window != leaving && qobject_cast<FrameWidget*>(window) && window->isVisible()) return;
-    QCoreApplication::quit();
+    QCoreApplication::exit(0);
 }
 
 }  // namespace

@@ -22,8 +22,12 @@ IFrameWindow::~IFrameWindow() = default;
 
 IFrameWindow& IFrameWindow::setClient(IWindow* client) {
     client_ = client;
-    if (FrameWidget* frame = frameOf(handle()))
-        frame->setClient(client && client->handle().isValid() ? client->handle().native()->widget : nullptr);
+    FrameWidget* frame = frameOf(handle());
+    if (!frame) return *this;
+    NativeWindow* record = client ? client->handle().native() : nullptr;
+    frame->setClient(record ? record->widget : nullptr);
+    // The client now lives in the frame.
+    if (record) record->parent = handle();
     return *this;
 }
 

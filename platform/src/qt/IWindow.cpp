@@ -29,7 +29,7 @@ IWindow::~IWindow() {
 void IWindow::attach(const IWindowHandle& window, bool owned) {
     handle_ = window;
     owned_ = owned;
-    if (window.isValid()) window.native()->wrapper = this;
+    if (window.isValid()) window.native()->addWrapper(this);
 }
 
 ULONG IWindow::id() const { return handle_.isValid() ? handle_.native()->id : 0; }
@@ -109,5 +109,9 @@ IWindowHandle IWindow::handleWithId(ULONG id, const IWindowHandle& parent) {
 
 void IWindow::destroyWindow(const IWindowHandle& window) {
     NativeWindow* record = window.native();
-    if (record && !record->wrapper) delete record->widget;
+    // A window its object created goes with the object; a taken-over one may go now.
+    if (!record) return;
+    for (const IWindow* wrapper : record->wrappers)
+        if (wrapper->owned_) return;
+    delete record->widget;
 }

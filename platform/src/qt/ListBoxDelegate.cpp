@@ -45,7 +45,7 @@ ListBoxDelegate::ListBoxDelegate(ListBoxView& view) : QStyledItemDelegate(&view)
 QSize ListBoxDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const {
     const NativeWindow& record = view_.record();
     if (record.ownerDraw) {
-        IListBoxSizeItemEvent event(record.wrapper);
+        IListBoxSizeItemEvent event(record.wrapper());
         bool answered = askHandlers(record, "setItemSize", [&](IListBoxDrawItemHandler& h) { return h.setItemSize(event); });
         if (answered && event.itemSize()) return QSize(clampExtent(event.itemSize()->width), clampExtent(event.itemSize()->height));
     }
@@ -68,7 +68,7 @@ bool ListBoxDelegate::ownerDraw(QPainter& painter, const QStyleOptionViewItem& o
     painter.save();
     painter.setFont(view_.font());
     QtPresentationSpace space(painter, height, item);
-    IListBoxDrawItemEvent event(&space, IRectangle(item.xLeft, item.yBottom, item.xRight, item.yTop), std::size_t(row), record.wrapper);
+    IListBoxDrawItemEvent event(&space, IRectangle(item.xLeft, item.yBottom, item.xRight, item.yTop), std::size_t(row), record.wrapper());
     bool drawn = askHandlers(record, "drawItem", [&](IListBoxDrawItemHandler& h) { return h.drawItem(event); });
     painter.restore();
     return drawn;

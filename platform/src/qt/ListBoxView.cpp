@@ -127,6 +127,17 @@ void ListBoxView::scrollTo(const QModelIndex& index, ScrollHint hint) {
     verticalScrollBar()->setValue(std::max(0, top));
 }
 
+// New rows change the scroll range; the handler is asked for the size again too.
+void ListBoxView::rowsInserted(const QModelIndex& parent, int start, int end) {
+    QAbstractItemView::rowsInserted(parent, start, end);
+    scheduleDelayedItemsLayout();
+}
+
+void ListBoxView::reset() {
+    QAbstractItemView::reset();
+    scheduleDelayedItemsLayout();
+}
+
 // Searching by typed text would read every row.
 void ListBoxView::keyboardSearch(const QString&) {}
 

@@ -3,6 +3,8 @@
 #include <QVariant>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace {
 
 constexpr const char* recordProperty = "torvanelWindow";
@@ -24,13 +26,14 @@ NativeWindow* NativeWindow::of(const QWidget* widget) {
     return widget ? static_cast<NativeWindow*>(widget->property(recordProperty).value<void*>()) : nullptr;
 }
 
+void NativeWindow::addWrapper(IWindow* window) { wrappers.push_back(window); }
+
 void NativeWindow::releaseWrapper(const IWindow* leaving) {
-    if (wrapper != leaving) return;
-    wrapper = nullptr;
-    if (!widget) delete this;
+    wrappers.erase(std::remove(wrappers.begin(), wrappers.end(), leaving), wrappers.end());
+    if (wrappers.empty() && !widget) delete this;
 }
 
 void NativeWindow::widgetDestroyed() {
     widget = nullptr;
-    if (!wrapper) delete this;
+    if (wrappers.empty()) delete this;
 }

@@ -24,14 +24,18 @@ struct NativeWindow {
     // The record of widget; null for a widget that is no window of ours.
     static NativeWindow* of(const QWidget* widget);
 
-    // The wrapper is going away; frees the record when the widget is gone too.
+    void addWrapper(IWindow* window);
+    // A wrapper is going away; frees the record when it was the last one and
+    // the widget is gone too.
     void releaseWrapper(const IWindow* leaving);
+    // The wrapper that events name: the one that attached last.
+    IWindow* wrapper() const { return wrappers.empty() ? nullptr : wrappers.back(); }
 
     QWidget* widget = nullptr;
     ULONG id = 0;
     IWindowHandle parent;
     IWindowHandle owner;
-    IWindow* wrapper = nullptr;
+    std::vector<IWindow*> wrappers;  // usually one; a window can be taken over twice
     std::vector<IHandler*> handlers;  // the one attached last first
     // Set when the window's font has fixed metrics; they override what Qt measures.
     std::optional<IFont> fixedFont;
