@@ -1,0 +1,113 @@
+#include "WindowTestSupport.hpp"
+
+#include "qt/QtAccess.hpp"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+constexpr int itemCount = 100;
+
+class ListBoxSelection : public testing::Test {
+protected:
+    void SetUp() override {
+        box.handler.size = {300, 20};
+        box.addItems(itemCount);
+        box.frame.setFocus();
+        grabItems(box.list);
+    }
+    int rowsPerPage() const { return qtViewport(box.list.handle())->height() / 20; }
+    void press(Qt::Key key) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(qtWidget(box.list.handle()), &event);
+    }
+
+    FramedListBox box;
+};
+
+TEST_F(ListBoxSelection, NothingIsSelectedAtFirst) {
+    EXPECT_EQ(box.list.selection(), IListBox::notFound);
+    EXPECT_FALSE(box.list.isSelected(0));
+}
+
+TEST_F(ListBoxSelection, SelectingOneItemDeselectsTheOther) {
+    box.list.select(3);
+    box.list.select(7);
+    EXPECT_EQ(box.list.selection(), 7u);
+    EXPECT_TRUE(box.list.isSelected(7));
+    EXPECT_FALSE(box.list.isSelected(3));
+    box.list.select(itemCount);
+    EXPECT_EQ(box.list.selection(), 7u) << "selecting outside the list changed the selection";
+}
+
+struct KeyCase {
+    const char* shows;
+    std::size_t from;
+    std::vector<Qt::Key> keys;
+    std::size_t expected;
+    int plusPages = 0;  // rows that fit in the list, added to expected
+    friend void PrintTo(const KeyCase& c, std::ostream* out) { *out << c.shows; }
+};
+
+class KeyboardSelection : public ListBoxSelection, public testing::WithParamInterface<KeyCase> {};
+
+TEST_P(KeyboardSelection, MovesTheSelectionAndShowsIt) {
+    box.list.select(GetParam().from);
+    for (Qt::Key key : GetParam().keys) press(key);
+    std::size_t expected = GetParam().expected + GetParam().plusPages * rowsPerPage();
+    EXPECT_EQ(box.list.selection(), expected);
+    std::size_t top = box.list.top();
+    EXPECT_LE(top, expected);
+    EXPECT_LT(expected, top + rowsPerPage()) << "the selected item is out of sight";
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, KeyboardSelection,
+                         testing::Values(KeyCase{"down", 5, {Qt::Key_Down}, 6}, KeyCase{"up", 5, {Qt::Key_Up}, 4},
+                                         KeyCase{"upAtTheFirstStays", 0, {Qt::Key_Up}, 0},
+                                         KeyCase{"pageUpMovesOnePage", 50, {Qt::Key_PageUp}, 50, -1},
+                                         KeyCase{"downAtTheLastStays", itemCount - 1, {Qt::Key_Down}, itemCount - 1},
+                                         KeyCase{"end", 5, {Qt::Key_End}, itemCount - 1}, KeyCase{"home", 50, {Qt::Key_Home}, 0},
+                                         KeyCase{"pageDownMovesOnePage", 5, {Qt::Key_PageDown}, 5, 1},
+                                         KeyCase{"pageDownStopsAtTheLast", 95, {Qt::Key_PageDown}, itemCount - 1},
+                                         KeyCase{"pageUpStopsAtTheFirst", 5, {Qt::Key_PageUp}, 0},
+                                         KeyCase{"endThenUp", 5, {Qt::Key_End, Qt::Key_Up}, itemCount - 2}),
+                         [](const auto& info) { return std::string(info.param.shows); });
+
+TEST_F(ListBoxSelection, AClickSelectsTheItemUnderTheMouse) {
+    QWidget* viewport = qtViewport(box.list.handle());
+    QPoint point(10, 20 * 3 + 5);
+    QMouseEvent press(QEvent::MouseButtonPress, point, viewport->mapToGlobal(point), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, point, viewport->mapToGlobal(point), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &press);
+    QApplication::sendEvent(viewport, &release);
+    EXPECT_EQ(box.list.selection(), 3u);
+}
+
+TEST_F(ListBoxSelection, SetTopScrollsByWholeItems) {
+    box.list.setTop(40);
+    EXPECT_EQ(box.list.top(), 40u);
+    box.handler.draws.clear();
+    grabItems(box.list);
+    ASSERT_FALSE(box.handler.draws.empty());
+    EXPECT_EQ(box.handler.draws.front().item, 40u);
+    int height = qtViewport(box.list.handle())->height();
+    EXPECT_EQ(box.handler.draws.front().rect.top(), height) << "the top item does not start at the top edge";
+    box.list.setTop(itemCount + 5);
+    EXPECT_EQ(box.list.top(), std::size_t(itemCount - rowsPerPage())) << "scrolled past the last page";
+}
+
+TEST_F(ListBoxSelection, ItemsAddedWithoutAnEventLoopCanBeSelectedAtOnce) {
+    std::size_t added = box.list.addItem("fresh");
+    box.list.select(added);
+    EXPECT_EQ(box.list.selection(), added);
+}
+
+}  // namespace

@@ -1,0 +1,57 @@
+#include "WindowTestSupport.hpp"
+
+#include "qt/QtAccess.hpp"
+
+#include <platform/IApplication.hpp>
+
+#include <QAbstractItemView>
+#include <QWidget>
+
+bool RecordingDrawHandler::setItemSize(IListBoxSizeItemEvent& event) {
+    ++sizeRequests;
+    if (!answers) return false;
+    event.setItemSize(size);
+    return true;
+}
+
+bool RecordingDrawHandler::drawItem(IListBoxDrawItemEvent& event) {
+    draws.push_back({event.itemId(), event.itemRect(), event.window()});
+    if (beforeDrawing) beforeDrawing(event.itemId());
+    if (!answers) return false;
+    if (edgeRGB) {
+        HPS space = event.itemPresSpaceHandle();
+        RECTL r = event.itemRect().asRECTL();
+        GpiCreateLogColorTable(space, 0, LCOLF_RGB, 0, 0, nullptr);
+        GpiSetColor(space, LONG(*edgeRGB));
+        POINTL from{r.xLeft, r.yBottom}, along{r.xRight - 1, r.yBottom}, up{r.xLeft, r.yTop - 1};
+        GpiMove(space, &from);
+        GpiLine(space, &along);
+        GpiMove(space, &from);
+        GpiLine(space, &up);
+    }
+    return true;
+}
+
+FramedListBox::FramedListBox() {
+    list.setOwnerDraw();
+    handler.handleEventsFor(&list);
+    frame.setClient(&list);
+    frame.moveSizeTo(IRectangle(100, 100, 300, 400));
+    frame.show();
+    pumpEvents();
+}
+
+void FramedListBox::addItems(std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i) list.addItem(("item " + std::to_string(i)).c_str());
+}
+
+QAbstractItemView* itemView(const IWindow& list) { return qobject_cast<QAbstractItemView*>(qtWidget(list.handle())); }
+
+void pumpEvents() { IApplication::current().processEvents(); }
+
+QImage grabItems(const IListBox& list) {
+    pumpEvents();
+    return qtViewport(list.handle())->grab().toImage();
+}
+
+QColor qtColor(const IColor& color) { return QColor(color.red(), color.green(), color.blue()); }

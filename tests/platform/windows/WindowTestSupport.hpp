@@ -1,0 +1,54 @@
+#pragma once
+
+#include <platform/IFrameWindow.hpp>
+#include <platform/IListBox.hpp>
+#include <platform/IListBoxDrawItemHandler.hpp>
+
+#include <QColor>
+#include <QImage>
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QAbstractItemView;
+
+// An owner-draw handler that records every request, answers a size, and can
+// mark each item's bottom row and left column in one colour.
+class RecordingDrawHandler : public IListBoxDrawItemHandler {
+public:
+    struct DrawRequest {
+        std::size_t item;
+        IRectangle rect;
+        IWindow* window;
+    };
+
+    bool setItemSize(IListBoxSizeItemEvent& event) override;
+    bool drawItem(IListBoxDrawItemEvent& event) override;
+
+    ISize size{300, 20};
+    bool answers = true;
+    std::optional<ULONG> edgeRGB;  // draw a line along yBottom and one along xLeft
+    std::function<void(std::size_t item)> beforeDrawing;
+
+    int sizeRequests = 0;
+    std::vector<DrawRequest> draws;
+};
+
+// A shown frame whose client is an owner-drawn list box with a recording handler.
+struct FramedListBox {
+    FramedListBox();
+    void addItems(std::size_t n);
+
+    IFrameWindow frame{1};
+    IListBox list{100, &frame, &frame, IRectangle(), IListBox::defaultStyle()};
+    RecordingDrawHandler handler;
+};
+
+QAbstractItemView* itemView(const IWindow& list);
+// Runs the events that are waiting, layout and paint included.
+void pumpEvents();
+// The list box's item area as painted now.
+QImage grabItems(const IListBox& list);
+QColor qtColor(const IColor& color);
