@@ -15,7 +15,6 @@ char32_t forOneLine(char32_t c) {
 
 DecodedText::DecodedText(std::string_view bytes, std::size_t begin, std::size_t limit) {
     limit = std::min(limit, bytes.size());
-    starts_.clear();
     starts_.reserve(limit > begin ? limit - begin + 1 : 1);
     text_.reserve(limit > begin ? qsizetype(limit - begin) : 0);
     std::size_t at = begin;

@@ -16,7 +16,6 @@
 // separators) become blanks, so that one call always draws one line.
 class PLATFORM_EXPORT DecodedText {
 public:
-    DecodedText() = default;
     // Decodes the characters that start in [begin, limit) of bytes; the last
     // one may read on past limit to its end, never past bytes.size().
     DecodedText(std::string_view bytes, std::size_t begin, std::size_t limit);
@@ -36,5 +35,5 @@ private:
         int unit;
     };
     QString text_;
-    std::vector<Start> starts_{{0, 0}};
+    std::vector<Start> starts_;
 };

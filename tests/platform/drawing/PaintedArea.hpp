@@ -19,7 +19,6 @@ public:
     PaintedArea(int width, int height, const RECTL& clip);
 
     QtPresentationSpace& space() noexcept { return space_; }
-    const QFont& font() const noexcept { return font_; }
 
     // Ends painting on first use.
     QRgb pixel(LONG x, LONG y);

@@ -104,8 +104,9 @@ TEST(WordBreak, holdsTheMostWholeWordsAtEveryWidth) {
             std::size_t firstCharacterEnd = 1;
             while (firstCharacterEnd < 4 && isContinuation(text[firstCharacterEnd])) ++firstCharacterEnd;
             const std::string drawn = drawnPart(text, taken);
-            if (drawn.size() != firstCharacterEnd)
+            if (drawn.size() != firstCharacterEnd) {
                 EXPECT_LE(area.advance(drawn), width + 1.0) << at << ": the line is too wide";
+            }
             if (taken == text.size()) continue;
 
             EXPECT_FALSE(isContinuation(text[taken])) << at << ": a UTF-8 sequence split";
