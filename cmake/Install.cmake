@@ -10,5 +10,7 @@ write_basic_package_version_file(${CMAKE_CURRENT_BINARY_DIR}/torvanelConfigVersi
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/torvanelConfig.cmake ${CMAKE_CURRENT_BINARY_DIR}/torvanelConfigVersion.cmake
   DESTINATION ${TORVANEL_CMAKE_DIR})
 
+# The prefix is found from where the .pc file lies, so `cmake --install --prefix` works.
+file(RELATIVE_PATH TORVANEL_PC_TO_PREFIX /prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig /prefix)
 configure_file(cmake/torvanel.pc.in ${CMAKE_CURRENT_BINARY_DIR}/torvanel.pc @ONLY)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/torvanel.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
