@@ -12,6 +12,7 @@
 
 #include <QEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 
@@ -174,17 +175,14 @@ void ListBoxView::setSelection(const QRect& rect, QItemSelectionModel::Selection
     QRect normal = rect.normalized();
     long long first = std::max(0LL, rowAtY(normal.top()));
     long long last = std::min<long long>(count - 1, rowAtY(normal.bottom()));
-    if (count == 0 || first > last) {
-        selectionModel()->select(QItemSelection(), command);
-        return;
-    }
+    if (count == 0 || first > last) return;
     selectionModel()->select(QItemSelection(model_->index(int(first)), model_->index(int(last))), command);
 }
 
 QRegion ListBoxView::visualRegionForSelection(const QItemSelection& selection) const {
     QRegion region;
     int top = verticalScrollBar()->value();
-    int bottom = top + rowsPerPage();
+    int bottom = int(std::min<long long>(INT_MAX, rowAtY(viewport()->height() - 1)));
     for (const QItemSelectionRange& range : selection) {
         int first = std::max(range.top(), top);
         int last = std::min(range.bottom(), bottom);
@@ -241,6 +239,16 @@ void ListBoxView::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QAbstractItemView::keyPressEvent(event);
+}
+
+void ListBoxView::mousePressEvent(QMouseEvent* event) {
+    // A click below the last item keeps the selection, as a list box does.
+    if (!indexAt(event->position().toPoint()).isValid()) {
+        setFocus(Qt::MouseFocusReason);
+        event->accept();
+        return;
+    }
+    QAbstractItemView::mousePressEvent(event);
 }
 
 void ListBoxView::changeEvent(QEvent* event) {

@@ -81,14 +81,30 @@ INSTANTIATE_TEST_SUITE_P(Keys, KeyboardSelection,
                                          KeyCase{"endThenUp", 5, {Qt::Key_End, Qt::Key_Up}, itemCount - 2}),
                          [](const auto& info) { return std::string(info.param.shows); });
 
-TEST_F(ListBoxSelection, AClickSelectsTheItemUnderTheMouse) {
-    QWidget* viewport = qtViewport(box.list.handle());
-    QPoint point(10, 20 * 3 + 5);
+void click(const IListBox& list, QPoint point) {
+    QWidget* viewport = qtViewport(list.handle());
     QMouseEvent press(QEvent::MouseButtonPress, point, viewport->mapToGlobal(point), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QMouseEvent release(QEvent::MouseButtonRelease, point, viewport->mapToGlobal(point), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(viewport, &press);
     QApplication::sendEvent(viewport, &release);
+}
+
+TEST_F(ListBoxSelection, AClickSelectsTheItemUnderTheMouse) {
+    click(box.list, QPoint(10, 20 * 3 + 5));
     EXPECT_EQ(box.list.selection(), 3u);
+    box.list.setTop(10);
+    click(box.list, QPoint(10, 20 * 2 + 19));
+    EXPECT_EQ(box.list.selection(), 12u) << "the click did not count from the top item";
+}
+
+TEST(ListBoxClick, BelowTheLastItemKeepsTheSelection) {
+    FramedListBox box;
+    box.addItems(2);
+    box.list.select(1);
+    grabItems(box.list);
+    ASSERT_EQ(box.list.selection(), 1u);
+    click(box.list, QPoint(10, 20 * 5));
+    EXPECT_EQ(box.list.selection(), 1u);
 }
 
 TEST_F(ListBoxSelection, SetTopScrollsByWholeItems) {
