@@ -90,6 +90,8 @@ struct Reading {
 };
 const Reading readings[] = {{1 << 20, LineReader::defaultBlockSize}, {1, 1}, {2, 3}, {3, 2}, {7, 4}};
 
+void PrintTo(const LineCase& c, std::ostream* out) { *out << c.name; }
+
 class LineReaderCases : public testing::TestWithParam<LineCase> {};
 
 TEST_P(LineReaderCases, GivesTheLinesWhereverTheReadsEnd) {

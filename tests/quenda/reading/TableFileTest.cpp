@@ -76,6 +76,8 @@ const TableCase tableCases[] = {
     {"RowsReachTheTableUnchanged", ";\n  a;;b ;\r x \t\n", ';', {"  a;;b ;\r x \t"}},
 };
 
+void PrintTo(const TableCase& c, std::ostream* out) { *out << c.name; }
+
 class TableFileCases : public testing::TestWithParam<TableCase> {};
 
 TEST_P(TableFileCases, GivesTheDelimiterAndTheRows) {
