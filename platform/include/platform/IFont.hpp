@@ -25,7 +25,6 @@ public:
     bool hasFixedMetrics() const noexcept { return fixedMetrics_; }
 
 private:
-    IFont() = default;
     std::string name_;
     unsigned long pointSize_ = 0;
     LONG ascender_ = 0;
