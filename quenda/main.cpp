@@ -36,6 +36,19 @@ constexpr Column columns[] = {
 IFrameWindow* frame = nullptr;
 ColumnListBox* table = nullptr;
 
+// Fills the table from the file at path and answers whether all of it could
+// be read. Otherwise it says why on standard error; the rows read before a
+// failed read stay.
+bool loadTable(const char* path) {
+    if (path == nullptr) {
+        std::cerr << "quenda: no file named; usage: quenda FILE\n";
+        return false;
+    }
+    const int error = readTableFile(path, {ColumnListBox::setDefaultDelimiter, [](const char* row) { table->addItem(row); }});
+    if (error != 0) std::cerr << "quenda: cannot read '" << path << "': " << std::strerror(error) << '\n';
+    return error == 0;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -48,17 +61,7 @@ int main(int argc, char* argv[]) {
     for (const Column& column : columns) table->addColumn(column.offset, column.width, column.style);
 
     // A file that cannot be read still gets its window, with an empty table.
-    const char* path = argc > 1 ? argv[1] : nullptr;
-    bool readable = false;
-    if (path == nullptr) {
-        std::cerr << "quenda: no file named; usage: quenda FILE\n";
-    } else if (const int error = readTableFile(path, {ColumnListBox::setDefaultDelimiter,
-                                                      [](const char* row) { table->addItem(row); }});
-               error != 0) {
-        std::cerr << "quenda: cannot read '" << path << "': " << std::strerror(error) << '\n';
-    } else {
-        readable = true;
-    }
+    const bool readable = loadTable(argc > 1 ? argv[1] : nullptr);
 
     frame->setClient(table);
     frame->moveSizeTo(IRectangle(100, 100, 300, 400));
