@@ -1,0 +1,57 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+// One figure of a benchmark run: its real time per iteration (counter
+// empty), or one of its counters, times a weight. Of a repeated run, the
+// median is taken.
+struct Figure {
+    std::string benchmark;
+    std::string counter;
+    double weight = 1;
+};
+
+// A figure set against its peer: the sum of one or more weighted figures of
+// the same run. The ratio is figure / peer; a target is met by a ratio of at
+// most atMost and, when atLeast is given, at least atLeast.
+struct Comparison {
+    std::string title;
+    Figure figure;
+    std::vector<Figure> peer;
+    std::optional<double> atMost;
+    std::string unit;  // of counters; times are printed in s, ms or us
+    std::optional<double> atLeast;
+};
+
+// The console report of Google Benchmark, followed by a table of every
+// comparison whose figures were all measured in this run. When
+// $TORVANEL_BENCH_TABLE names a file, the table's rows are also appended to
+// it as Markdown.
+class PeerReport : public benchmark::ConsoleReporter {
+public:
+    // In colour only on a terminal.
+    PeerReport();
+
+    void compare(Comparison comparison) { comparisons_.push_back(std::move(comparison)); }
+
+    void ReportRuns(const std::vector<Run>& runs) override;
+    void Finalize() override;
+
+private:
+    std::optional<double> valueOf(const Figure& figure) const;
+    std::string formatted(double value, const std::string& unit) const;
+    void appendMarkdown(const std::vector<std::vector<std::string>>& rows) const;
+
+    struct Measured {
+        double secondsPerIteration = 0;
+        std::map<std::string, double> counters;
+        bool fromMedian = false;
+    };
+    std::vector<Comparison> comparisons_;
+    std::map<std::string, Measured> measured_;
+};

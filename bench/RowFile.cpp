@@ -1,0 +1,66 @@
+#include "RowFile.hpp"
+
+#include "RowGenerator.hpp"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+// Bumped whenever the generator changes, so no stale file is reused.
+constexpr int formatVersion = 1;
+
+std::filesystem::path dataDirectory() {
+    const char* chosen = std::getenv("TORVANEL_BENCH_DATA");
+    return chosen && *chosen ? std::filesystem::path(chosen) : std::filesystem::path(TORVANEL_BENCH_DEFAULT_DATA);
+}
+
+void generate(const std::filesystem::path& path, std::size_t rows) {
+    std::filesystem::create_directories(path.parent_path());
+    const std::filesystem::path partial = path.string() + ".part";
+    {
+        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+        if (!out) throw std::runtime_error("cannot write " + partial.string());
+        out << "\t\n";
+        RowGenerator generator;
+        std::string line;
+        for (std::size_t i = 0; i < rows; ++i) {
+            generator.next(line);
+            line += '\n';
+            out.write(line.data(), std::streamsize(line.size()));
+        }
+        if (!out.flush()) throw std::runtime_error("cannot write " + partial.string());
+    }
+    std::filesystem::rename(partial, path);
+}
+
+}  // namespace
+
+RowFile RowFile::ofRows(std::size_t rows) {
+    const std::filesystem::path path =
+        dataDirectory() / ("rows-v" + std::to_string(formatVersion) + "-" + std::to_string(rows) + ".tsv");
+    if (!std::filesystem::exists(path)) {
+        std::fprintf(stderr, "generating %s\n", path.c_str());
+        generate(path, rows);
+    }
+    RowFile file;
+    file.path = path.string();
+    file.rows = rows;
+    file.bytes = std::filesystem::file_size(path);
+    // Less the delimiter line and every row's '\n'.
+    file.lineBytes = file.bytes - 2 - rows;
+    return file;
+}
+
+void RowFile::warmPageCache() const {
+    std::FILE* in = std::fopen(path.c_str(), "rb");
+    if (!in) throw std::runtime_error("cannot read " + path);
+    auto block = std::make_unique<char[]>(1 << 20);
+    while (std::fread(block.get(), 1, 1 << 20, in) > 0) {
+    }
+    std::fclose(in);
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+// A benchmark input file: the delimiter line (one TAB), then `rows` rows of
+// the RowGenerator, each ended by '\n'. Made once and kept in the data
+// directory ($TORVANEL_BENCH_DATA, else the build's bench-data/); later runs
+// reuse it.
+struct RowFile {
+    std::string path;
+    std::size_t rows = 0;
+    std::uint64_t bytes = 0;      // the whole file
+    std::uint64_t lineBytes = 0;  // the rows' bytes, without their '\n'
+
+    static RowFile ofRows(std::size_t rows);
+
+    // Reads the file once, so that every figure starts from the page cache.
+    void warmPageCache() const;
+};
