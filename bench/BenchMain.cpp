@@ -27,11 +27,23 @@ std::vector<std::size_t> rowCounts(const char* list, const char* program, const 
 
 }  // namespace
 
-BenchOptions BenchOptions::parse(int& argc, char** argv, std::vector<std::size_t> defaultRows) {
-    benchmark::Initialize(&argc, argv);
+BenchOptions BenchOptions::parse(int argc, char** argv, std::vector<std::size_t> defaultRows,
+                                 std::vector<std::string> defaultFlags) {
+    // Google Benchmark keeps pointers into its arguments, so they live on.
+    static std::vector<std::string> flags;
+    flags = std::move(defaultFlags);
+    static std::vector<char*> arguments;
+    arguments.assign(argv, argv + 1);
+    for (std::string& flag : flags) arguments.push_back(flag.data());
+    arguments.insert(arguments.end(), argv + 1, argv + argc);
+    int count = int(arguments.size());
+    arguments.push_back(nullptr);
+    benchmark::Initialize(&count, arguments.data());
+    argv = arguments.data();
+
     BenchOptions options{std::move(defaultRows)};
     constexpr const char rowsFlag[] = "--rows=";
-    for (int i = 1; i < argc; ++i) {
+    for (int i = 1; i < count; ++i) {
         if (std::strncmp(argv[i], rowsFlag, sizeof rowsFlag - 1) == 0)
             options.rows = rowCounts(argv[i] + sizeof rowsFlag - 1, argv[0], argv[i]);
         else

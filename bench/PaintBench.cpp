@@ -22,6 +22,7 @@
 #include <QStandardItemModel>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -51,47 +52,45 @@ int viewerRowHeight() {
     return int(size.itemSize()->height);
 }
 
-// The loaded windows, kept from one benchmark to the next of the same size.
-// Only one size is held at a time: ten million rows take about a gigabyte.
+// The loaded windows of every size, made when first asked for and kept, so
+// that the repetitions of all benchmarks can be interleaved: a busy machine
+// then slows each of them alike. All of them take about 3 GB.
 class Loaded {
 public:
     ViewerTable& viewer(const RowFile& file) {
-        holdOnly(file.rows);
-        if (!viewer_) viewer_ = shownViewer(file);
-        return *viewer_;
+        Windows& windows = windows_[file.rows];
+        if (!windows.viewer) windows.viewer = shownViewer(file);
+        return *windows.viewer;
     }
     QStandardItemModel& model(const RowFile& file) {
-        holdOnly(file.rows);
-        if (!model_) {
-            model_ = std::make_unique<QStandardItemModel>();
-            fillStandardModel(*model_, file.path.c_str());
+        Windows& windows = windows_[file.rows];
+        if (!windows.model) {
+            windows.model = std::make_unique<QStandardItemModel>();
+            fillStandardModel(*windows.model, file.path.c_str());
         }
-        return *model_;
+        return *windows.model;
     }
     TableViewPeer& table(const RowFile& file) {
         QStandardItemModel& rows = model(file);
-        if (!table_) {
-            table_ = std::make_unique<TableViewPeer>(rows, viewerRowHeight());
-            PaintWatch watch(*table_->view().viewport());
-            table_->show(windowWidth, windowHeight);
+        Windows& windows = windows_[file.rows];
+        if (!windows.table) {
+            windows.table = std::make_unique<TableViewPeer>(rows, viewerRowHeight());
+            PaintWatch watch(*windows.table->view().viewport());
+            windows.table->show(windowWidth, windowHeight);
             watch.waitForPaint();
         }
-        return *table_;
+        return *windows.table;
     }
+    // While Qt is still there to take the windows down.
+    void release() { windows_.clear(); }
 
 private:
-    void holdOnly(std::size_t rows) {
-        if (rows == rows_) return;
-        table_.reset();
-        model_.reset();
-        viewer_.reset();
-        rows_ = rows;
-    }
-
-    std::size_t rows_ = 0;
-    std::unique_ptr<ViewerTable> viewer_;
-    std::unique_ptr<QStandardItemModel> model_;
-    std::unique_ptr<TableViewPeer> table_;
+    struct Windows {
+        std::unique_ptr<ViewerTable> viewer;
+        std::unique_ptr<QStandardItemModel> model;
+        std::unique_ptr<TableViewPeer> table;  // declared last: goes before its model
+    };
+    std::map<std::size_t, Windows> windows_;
 };
 
 Loaded loaded;
@@ -113,13 +112,16 @@ void paintTable(benchmark::State& state, const RowFile& file, bool middle) {
     for (auto _ : state) view.viewport()->repaint();
 }
 
-// A page down from the middle, and back after forty pages, each repainted.
+// Sixteen pages down from the middle, a page at a time, each repainted, and
+// round again: every paint shows rows that the one before did not.
 template <class ScrollTo>
 void scrollPages(benchmark::State& state, const RowFile& file, QWidget& viewport, int page, ScrollTo scrollTo) {
-    const std::size_t start = file.rows / 2;
+    constexpr std::size_t pages = 16;
+    const std::size_t span = pages * std::size_t(page);
+    const std::size_t start = file.rows > span ? (file.rows - span) / 2 : 0;
     std::size_t step = 0;
     for (auto _ : state) {
-        scrollTo(std::min(start + (step++ % 40) * std::size_t(page), file.rows - 1));
+        scrollTo(start + (step++ % pages) * std::size_t(page));
         viewport.repaint();
     }
 }
@@ -187,9 +189,9 @@ void registerSize(PeerReport& report, const RowFile& file, const RowFile& smalle
         addRepeated("Paint/QTableView/" + size + "/top", [](benchmark::State& s, const RowFile& f) { paintTable(s, f, false); });
         addRepeated("Paint/QTableView/" + size + "/middle", [](benchmark::State& s, const RowFile& f) { paintTable(s, f, true); });
         addRepeated("Scroll/QTableView/" + size, scrollTable);
-        add("Show/QTableView/" + size, showTable)->Iterations(file.rows > 1000 ? 5 : 50);
+        add("Show/QTableView/" + size, showTable)->Iterations(file.rows > 1000 ? 10 : 50);
     }
-    add("Show/ColumnListBox/" + size, showViewer)->Iterations(file.rows > 1'000'000 ? 3 : file.rows > 1000 ? 5 : 50);
+    add("Show/ColumnListBox/" + size, showViewer)->Iterations(file.rows > 1'000'000 ? 5 : file.rows > 1000 ? 20 : 50);
 
     const std::string peerSize = std::to_string(peerFile.rows);
     const std::string small = std::to_string(smallest.rows);
@@ -223,7 +225,8 @@ void registerSize(PeerReport& report, const RowFile& file, const RowFile& smalle
 }  // namespace
 
 int main(int argc, char** argv) {
-    const BenchOptions options = BenchOptions::parse(argc, argv, {1000, 1'000'000, 10'000'000});
+    const BenchOptions options =
+        BenchOptions::parse(argc, argv, {1000, 1'000'000, 10'000'000}, {"--benchmark_enable_random_interleaving=true"});
     startQt();
     PeerReport report;
     std::vector<RowFile> files;
@@ -233,5 +236,7 @@ int main(int argc, char** argv) {
     for (const RowFile& file : files)
         if (file.rows <= peerMostRows && file.rows >= peerFile->rows) peerFile = &file;
     for (const RowFile& file : files) registerSize(report, file, files.front(), file.rows <= peerMostRows ? file : *peerFile);
-    return runBenchmarks(report);
+    const int status = runBenchmarks(report);
+    loaded.release();
+    return status;
 }

@@ -48,7 +48,7 @@ void PeerReport::Finalize() {
     ConsoleReporter::Finalize();
     std::ostream& out = GetOutputStream();
     char line[256];
-    std::snprintf(line, sizeof line, "\n%-66s %12s %12s %8s  %s\n", "Comparison (figure vs peer, same run)", "figure", "peer",
+    std::snprintf(line, sizeof line, "\n%-78s %12s %12s %8s  %s\n", "Comparison (figure vs peer, same run)", "figure", "peer",
                   "ratio", "target");
     out << line;
     std::vector<std::vector<std::string>> rows;
@@ -70,7 +70,7 @@ void PeerReport::Finalize() {
         char times[16];
         std::snprintf(times, sizeof times, "%.2fx", ratio);
         const std::vector<std::string> row = {c.title, formatted(*figure, c.unit), formatted(*peer, c.unit), times, target};
-        std::snprintf(line, sizeof line, "%-66s %12s %12s %8s  %s\n", row[0].c_str(), row[1].c_str(), row[2].c_str(),
+        std::snprintf(line, sizeof line, "%-78s %12s %12s %8s  %s\n", row[0].c_str(), row[1].c_str(), row[2].c_str(),
                       row[3].c_str(), row[4].c_str());
         out << line;
         rows.push_back(row);
