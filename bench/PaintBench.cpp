@@ -178,9 +178,9 @@ void registerSize(PeerReport& report, const RowFile& file, const RowFile& smalle
     auto add = [&](const std::string& name, auto run) {
         return benchmark::RegisterBenchmark(name.c_str(), run, file)->Unit(benchmark::kMicrosecond);
     };
-    // Paints are short and the machine may be busy: five repetitions, counted by their median.
+    // Paints are short and the machine may be busy: nine repetitions, counted by their median.
     auto addRepeated = [&](const std::string& name, auto run) {
-        add(name, run)->MinTime(0.2)->Repetitions(5)->ReportAggregatesOnly(true);
+        add(name, run)->MinTime(0.1)->Repetitions(9)->ReportAggregatesOnly(true);
     };
     addRepeated("Paint/ColumnListBox/" + size + "/top", [](benchmark::State& s, const RowFile& f) { paintViewer(s, f, false); });
     addRepeated("Paint/ColumnListBox/" + size + "/middle", [](benchmark::State& s, const RowFile& f) { paintViewer(s, f, true); });
@@ -193,32 +193,34 @@ void registerSize(PeerReport& report, const RowFile& file, const RowFile& smalle
     }
     add("Show/ColumnListBox/" + size, showViewer)->Iterations(file.rows > 1'000'000 ? 5 : file.rows > 1000 ? 20 : 50);
 
+    // Painting is one thread's work: its CPU time is what a busy machine disturbs least.
+    auto cpu = [](const std::string& name) { return Figure{name, Figure::cpuTime}; };
     const std::string peerSize = std::to_string(peerFile.rows);
     const std::string small = std::to_string(smallest.rows);
     const std::string note = withPeer ? " (" + size + " rows)" : " (" + size + " rows; peer at " + peerSize + ")";
     for (const char* where : {"top", "middle"}) {
         report.compare({std::string("repaint at ") + where + ": ColumnListBox vs QTableView" + note,
-                        {"Paint/ColumnListBox/" + size + "/" + where},
-                        {{"Paint/QTableView/" + peerSize + "/" + where}},
+                        cpu("Paint/ColumnListBox/" + size + "/" + where),
+                        {cpu("Paint/QTableView/" + peerSize + "/" + where)},
                         1.0 / 3});
     }
-    report.compare({"scroll+repaint: ColumnListBox vs QTableView" + note, {"Scroll/ColumnListBox/" + size},
-                    {{"Scroll/QTableView/" + peerSize}}});
-    report.compare({"show: ColumnListBox vs QTableView" + note, {"Show/ColumnListBox/" + size}, {{"Show/QTableView/" + peerSize}}});
+    report.compare({"scroll+repaint: ColumnListBox vs QTableView" + note, cpu("Scroll/ColumnListBox/" + size),
+                    {cpu("Scroll/QTableView/" + peerSize)}});
+    report.compare({"show: ColumnListBox vs QTableView" + note, cpu("Show/ColumnListBox/" + size), {cpu("Show/QTableView/" + peerSize)}});
     if (file.rows == smallest.rows) return;
     const std::string scale = " (" + size + " vs " + small + " rows)";
     for (const char* where : {"top", "middle"}) {
-        report.compare({std::string("repaint at ") + where + ": ColumnListBox" + scale, {"Paint/ColumnListBox/" + size + "/" + where},
-                        {{"Paint/ColumnListBox/" + small + "/" + where}}, 1.15, "", 1 / 1.15});
+        report.compare({std::string("repaint at ") + where + ": ColumnListBox" + scale, cpu("Paint/ColumnListBox/" + size + "/" + where),
+                        {cpu("Paint/ColumnListBox/" + small + "/" + where)}, 1.15, "", 1 / 1.15});
     }
-    report.compare({"scroll+repaint: ColumnListBox" + scale, {"Scroll/ColumnListBox/" + size},
-                    {{"Scroll/ColumnListBox/" + small}}, 1.15, "", 1 / 1.15});
-    report.compare({"show: ColumnListBox" + scale, {"Show/ColumnListBox/" + size}, {{"Show/ColumnListBox/" + small}}, 1.15, "",
-                    1 / 1.15});
+    report.compare({"scroll+repaint: ColumnListBox" + scale, cpu("Scroll/ColumnListBox/" + size),
+                    {cpu("Scroll/ColumnListBox/" + small)}, 1.15, "", 1 / 1.15});
+    report.compare({"show: ColumnListBox" + scale, cpu("Show/ColumnListBox/" + size), {cpu("Show/ColumnListBox/" + small)}, 1.15,
+                    "", 1 / 1.15});
     if (withPeer) {
-        report.compare({"repaint at top: QTableView" + scale, {"Paint/QTableView/" + size + "/top"},
-                        {{"Paint/QTableView/" + small + "/top"}}});
-        report.compare({"show: QTableView" + scale, {"Show/QTableView/" + size}, {{"Show/QTableView/" + small}}});
+        report.compare({"repaint at top: QTableView" + scale, cpu("Paint/QTableView/" + size + "/top"),
+                        {cpu("Paint/QTableView/" + small + "/top")}});
+        report.compare({"show: QTableView" + scale, cpu("Show/QTableView/" + size), {cpu("Show/QTableView/" + small)}});
     }
 }
 

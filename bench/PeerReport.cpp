@@ -21,6 +21,7 @@ void PeerReport::ReportRuns(const std::vector<Run>& runs) {
         if (m.fromMedian && !median) continue;
         m.fromMedian = median;
         m.secondsPerIteration = run.real_accumulated_time / double(run.iterations);
+        m.cpuSecondsPerIteration = run.cpu_accumulated_time / double(run.iterations);
         for (const auto& [name, counter] : run.counters) m.counters[name] = counter.value;
     }
 }
@@ -29,6 +30,7 @@ std::optional<double> PeerReport::valueOf(const Figure& figure) const {
     const auto found = measured_.find(figure.benchmark);
     if (found == measured_.end()) return std::nullopt;
     if (figure.counter.empty()) return figure.weight * found->second.secondsPerIteration;
+    if (figure.counter == Figure::cpuTime) return figure.weight * found->second.cpuSecondsPerIteration;
     const auto counter = found->second.counters.find(figure.counter);
     if (counter == found->second.counters.end()) return std::nullopt;
     return figure.weight * counter->second;

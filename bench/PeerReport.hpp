@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
-// One figure of a benchmark run: its real time per iteration (counter
-// empty), or one of its counters, times a weight. Of a repeated run, the
-// median is taken.
+// One figure of a benchmark run, times a weight: its real time per iteration
+// (counter empty), its CPU time per iteration (counter cpuTime), or one of
+// its counters. Of a repeated run, the median is taken.
 struct Figure {
+    static constexpr const char* cpuTime = "cpu time";
+
     std::string benchmark;
     std::string counter;
     double weight = 1;
@@ -49,6 +51,7 @@ private:
 
     struct Measured {
         double secondsPerIteration = 0;
+        double cpuSecondsPerIteration = 0;
         std::map<std::string, double> counters;
         bool fromMedian = false;
     };

@@ -218,12 +218,14 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("Row/Draw/Painted/ColumnListBox", drawRowPainted)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("Row/Draw/Painted/QStyledItemDelegate", drawRowWithDelegate)->Unit(benchmark::kMicrosecond);
 
-    report.compare({"split a row: RowFields vs memchr views", {"Row/Split/RowFields"}, {{"Row/Split/memchr"}}});
-    report.compare({"item size: ColumnListBox vs one cell's size hint", {"Row/ItemSize/ColumnListBox"},
-                    {{"Row/ItemSize/QStyledItemDelegate"}}});
-    report.compare({"draw a row, recorded: ColumnListBox vs its calls alone", {"Row/Draw/Recording/ColumnListBox"},
-                    {{"Row/Draw/Recording/calls only"}}});
-    report.compare({"draw a row, painted: ColumnListBox vs 7 delegate cells", {"Row/Draw/Painted/ColumnListBox"},
-                    {{"Row/Draw/Painted/QStyledItemDelegate"}}});
+    // All of it is one thread's work: its CPU time is what a busy machine disturbs least.
+    auto cpu = [](const char* name) { return Figure{name, Figure::cpuTime}; };
+    report.compare({"split a row: RowFields vs memchr views", cpu("Row/Split/RowFields"), {cpu("Row/Split/memchr")}});
+    report.compare({"item size: ColumnListBox vs one cell's size hint", cpu("Row/ItemSize/ColumnListBox"),
+                    {cpu("Row/ItemSize/QStyledItemDelegate")}});
+    report.compare({"draw a row, recorded: ColumnListBox vs its calls alone", cpu("Row/Draw/Recording/ColumnListBox"),
+                    {cpu("Row/Draw/Recording/calls only")}});
+    report.compare({"draw a row, painted: ColumnListBox vs 7 delegate cells", cpu("Row/Draw/Painted/ColumnListBox"),
+                    {cpu("Row/Draw/Painted/QStyledItemDelegate")}});
     return runBenchmarks(report);
 }
