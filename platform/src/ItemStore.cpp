@@ -8,7 +8,7 @@ std::size_t ItemStore::append(std::string_view text) {
         throw std::length_error("list box is full: it cannot hold more than " + std::to_string(maxCount_) + " items");
     ends_.push_back(bytes_.size() + text.size());
     try {
-        bytes_.insert(bytes_.end(), text.begin(), text.end());
+        bytes_.append(text.data(), text.size());
     } catch (...) {
         ends_.pop_back();  // a failed append leaves the store as it was
         throw;

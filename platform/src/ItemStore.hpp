@@ -1,16 +1,18 @@
 #pragma once
 
+#include "GrowingArray.hpp"
+
 #include <platform/Export.hpp>
 
 #include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
-#include <vector>
 
 // The texts of a list box's items: every item's bytes in one growing buffer
 // and one end offset per item, so a row costs eight bytes beside its text.
-// Offsets are 64-bit, so the text may exceed 4 GiB.
+// Offsets are 64-bit, so the text may exceed 4 GiB. Both grow without copying
+// what they hold (GrowingArray): filling the store costs only the bytes added.
 class PLATFORM_EXPORT ItemStore {
 public:
     // The view addresses rows with an int.
@@ -28,7 +30,7 @@ public:
     void clear() noexcept;
 
 private:
-    std::vector<char> bytes_;
-    std::vector<std::uint64_t> ends_;
+    GrowingArray<char> bytes_;
+    GrowingArray<std::uint64_t> ends_;
     std::size_t maxCount_;
 };

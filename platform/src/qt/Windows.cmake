@@ -1,5 +1,6 @@
 # Windows, list box, frame, application, handlers and fonts on Qt.
 target_sources(platform PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/../MappedMemory.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../ItemStore.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../IHandler.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../IListBoxDrawItemHandler.cpp

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "MappedMemory.hpp"
+
+#include <cstddef>
+#include <cstring>
+#include <new>
+#include <type_traits>
+
+// An array of trivially copyable values that grows at its end without ever
+// copying what it holds (MappedMemory), so filling it costs only the values
+// written, and its memory is what they take, rounded up to a page.
+template <typename T>
+class GrowingArray {
+    static_assert(std::is_trivially_copyable_v<T>);
+
+public:
+    std::size_t size() const noexcept { return size_; }
+    const T* data() const noexcept { return static_cast<const T*>(memory_.data()); }
+    T operator[](std::size_t index) const noexcept { return data()[index]; }
+
+    // Both leave the array as it was when they throw.
+    void push_back(T value) { append(&value, 1); }
+    void append(const T* values, std::size_t count) {
+        if (count == 0) return;
+        if (memory_.capacity() / sizeof(T) - size_ < count) {
+            if (count > std::size_t(-1) / sizeof(T) - size_) throw std::bad_alloc();
+            memory_.reserve((size_ + count) * sizeof(T));
+        }
+        std::memcpy(static_cast<T*>(memory_.data()) + size_, values, count * sizeof(T));
+        size_ += count;
+    }
+    void pop_back() noexcept { --size_; }
+    // Empties the array and gives its memory back.
+    void clear() noexcept {
+        memory_.release();
+        size_ = 0;
+    }
+
+private:
+    MappedMemory memory_;
+    std::size_t size_ = 0;
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <platform/Export.hpp>
+
+#include <cstddef>
+
+// Memory for an array that only grows: an anonymous mapping that the kernel
+// extends, or moves by its page tables (mremap), so growing never copies the
+// contents, and a page takes memory only once it is written. Capacity starts
+// at 64 KiB and doubles. Throws std::bad_alloc when nothing can be mapped.
+class PLATFORM_EXPORT MappedMemory {
+public:
+    MappedMemory() = default;
+    ~MappedMemory();
+    MappedMemory(const MappedMemory&) = delete;
+    MappedMemory& operator=(const MappedMemory&) = delete;
+
+    void* data() const noexcept { return data_; }
+    std::size_t capacity() const noexcept { return capacity_; }
+    // Makes room for at least `bytes` bytes, keeping what is there.
+    void reserve(std::size_t bytes);
+    // Gives all of it back.
+    void release() noexcept;
+
+private:
+    void* data_ = nullptr;
+    std::size_t capacity_ = 0;
+};
