@@ -81,16 +81,20 @@ void warmUp(const RowFile& small) {
 void registerLoads(PeerReport& report, const RowFile& file, const RowFile* smaller) {
     const std::string size = std::to_string(file.rows);
     const bool large = file.rows > standardModelMostRows;
-    auto add = [&](const char* kind, void (*run)(benchmark::State&, const RowFile&), int iterations) {
+    // The two that are compared most closely are repeated, and the repetitions
+    // of all are interleaved, so that a busy machine slows them alike.
+    auto add = [&](const char* kind, void (*run)(benchmark::State&, const RowFile&), int iterations, int repetitions) {
         benchmark::RegisterBenchmark(("Load/" + std::string(kind) + "/" + size).c_str(), run, file)
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond)
-            ->Iterations(iterations);
+            ->Iterations(iterations)
+            ->Repetitions(repetitions)
+            ->ReportAggregatesOnly(repetitions > 1);
     };
-    add("ReadScan", readAndScan, large ? 3 : 10);
-    add("Viewer", viewer, large ? 3 : 10);
-    add("QListWidget", listWidget, large ? 1 : 3);
-    if (!large) add("QStandardItemModel", standardModel, 2);
+    add("ReadScan", readAndScan, large ? 1 : 3, 5);
+    add("Viewer", viewer, large ? 1 : 3, 5);
+    add("QListWidget", listWidget, large ? 1 : 3, 1);
+    if (!large) add("QStandardItemModel", standardModel, 2, 1);
 
     const std::string viewerRun = "Load/Viewer/" + size;
     const std::string limitRun = "Load/ReadScan/" + size;
@@ -117,7 +121,8 @@ void registerLoads(PeerReport& report, const RowFile& file, const RowFile* small
 }  // namespace
 
 int main(int argc, char** argv) {
-    const BenchOptions options = BenchOptions::parse(argc, argv, {1'000'000, 10'000'000});
+    const BenchOptions options =
+        BenchOptions::parse(argc, argv, {1'000'000, 10'000'000}, {"--benchmark_enable_random_interleaving=true"});
     startQt();
     PeerReport report;
     std::vector<RowFile> files;

@@ -10,7 +10,7 @@
 // Times one load per iteration and takes the resident bytes it keeps: the
 // freed heap is given back before the load and the resident set is read
 // before and after it. Sets the counters the load comparisons use, per row:
-// ns_per_row, kept_per_row (the most that any iteration kept), file_per_row,
+// ns_per_row, kept_per_row (the most that any iteration of the run kept), file_per_row,
 // budget_per_row (line bytes + 16), once finish() is called.
 class LoadFigures {
 public:
