@@ -231,7 +231,8 @@ TEST_F(ColumnText, WrapsAFieldLineByLineWhileTheItemHasRoom) {
         {"negative line height climbs", "abcd", 100, 132, -8, 0, {2, 2}, {{"abcd", 132}, {"cd", 140}}},
         {"a negative answer counts as nothing", "abc", 100, 132, 12, 4, {-5, 3}, {{"abc", 132}, {"abc", 116}}},
         {"an answer past the field's end ends the field", "abc", 100, 132, 12, 4, {100}, {{"abc", 132}}},
-        {"a zero byte ends each call's text", "ab\0cd"s, 100, 132, 12, 4, {}, {{"ab", 132}, {"", 116}}},
+        {"a zero byte ends the field: no call can be handed what lies behind it", "ab\0cd"s, 100, 132, 12, 4, {},
+         {{"ab", 132}}},
     };
     for (const auto& c : cases) {
         auto box = makeControl();

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -22,15 +23,20 @@ LONG clampToLong(std::int64_t value) {
 // answers nonsense can neither read past the field nor keep the loop going.
 // A line height of zero or less never runs out of room, so there a call that
 // takes nothing ends the field too.
+//
+// Every call gets the rest of the field up to its first zero, so a field ends
+// at a zero (a placeholder turned back into the delimiter 0): past it a call
+// would only ever be handed empty text, line after line to the item's bottom.
 void drawWrapped(HPS hps, const IString& field, const RECTL& columnRect, LONG lineHeight, ULONG flags) {
     RECTL lineRect = columnRect;
     std::int64_t top = lineRect.yTop;  // 64-bit, so stepping down cannot wrap round to the top
+    const std::size_t length = std::strlen(field.text());
     std::size_t drawn = 0;
-    while (drawn < field.length() && top > lineRect.yBottom) {
+    while (drawn < length && top > lineRect.yBottom) {
         lineRect.yTop = clampToLong(top);
         RECTL callRect = lineRect;
         const LONG answered = WinDrawText(hps, -1, field.text() + drawn, &callRect, 0, 0, flags);
-        const std::size_t taken = std::clamp<std::int64_t>(answered, 0, std::int64_t(field.length() - drawn));
+        const std::size_t taken = std::clamp<std::int64_t>(answered, 0, std::int64_t(length - drawn));
         if (taken == 0 && lineHeight <= 0) break;
         drawn += taken;
         top -= lineHeight;

@@ -1,0 +1,40 @@
+#include <torvanel/ColumnListBox.hpp>
+
+#include <platform/IFont.hpp>
+#include <platform/IFrameWindow.hpp>
+#include <platform/RecordingPresentationSpace.hpp>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> textsDrawn(const RecordingPresentationSpace& space) {
+    std::vector<std::string> texts;
+    for (const DrawCall& call : space.calls())
+        if (call.kind == DrawCall::Kind::DrawText) texts.push_back(call.text);
+    return texts;
+}
+
+// With 0 as the delimiter a placeholder in the text turns into a zero inside
+// the field. A word-wrapped column used to hand every further line the empty
+// text behind that zero, one call per line height down to the item's bottom:
+// millions of calls for a tall item.
+TEST(FuzzRegression, WrappedFieldEndsAtAZeroThatAPlaceholderBecomes) {
+    const char savedDelimiter = ColumnListBox::defaultDelimiter();
+    IFrameWindow frame(1);
+    ColumnListBox box(100, &frame, &frame, IRectangle(0, 0, 0, 0), IListBox::defaultStyle());
+    box.setFont(IFont::withMetrics(12, 4));
+    box.addColumn(0, 65, DT_WORDBREAK);
+    ColumnListBox::setDefaultDelimiter('\0');
+
+    RecordingPresentationSpace space;
+    box.drawItemText(IPresSpaceHandle(&space), IRectangle(0, 0, 100, 100 * 16), IString("red\x7Fgreen"));
+    ColumnListBox::setDefaultDelimiter(savedDelimiter);
+
+    EXPECT_EQ(textsDrawn(space), std::vector<std::string>{"red"});
+}
+
+}  // namespace
