@@ -1,0 +1,82 @@
+// Reads arbitrary file bytes as the viewer does, delivered in arbitrary pieces
+// by a read that may be interrupted or fail, and holds the delimiter and the
+// rows against the reference line split.
+//
+// Input: the reader's block size (1, mod 64, plus 1), the count of piece sizes
+// (1, mod 8, plus 1) and the sizes (1 each; 0 is a read interrupted by a
+// signal), where reading fails (2: 0 never, else after that many bytes less
+// one); the rest is the file.
+#include "FuzzCheck.hpp"
+#include "FuzzInput.hpp"
+#include "reference/TableLines.hpp"
+
+#include "TableFile.hpp"
+
+#include <algorithm>
+#include <cerrno>
+#include <vector>
+
+namespace {
+
+// The file, served as read(2) would, in the pieces the input asks for.
+class ScriptedFile {
+public:
+    ScriptedFile(std::string_view bytes, std::vector<std::uint8_t> pieces, std::optional<std::size_t> failsAfter)
+        : bytes_(bytes), pieces_(std::move(pieces)), failsAfter_(failsAfter) {}
+
+    long read(char* into, std::size_t room) {
+        const std::uint8_t piece = pieces_[next_++ % pieces_.size()];
+        if (piece == 0) {
+            errno = EINTR;
+            return -1;
+        }
+        const std::size_t end = failsAfter_ ? *failsAfter_ : bytes_.size();
+        if (failsAfter_ && at_ == end) {
+            errno = EIO;
+            return -1;
+        }
+        const std::size_t n = std::min({room, std::size_t(piece), end - at_});
+        std::copy_n(bytes_.begin() + at_, n, into);
+        at_ += n;
+        return long(n);
+    }
+
+private:
+    std::string_view bytes_;
+    std::vector<std::uint8_t> pieces_;
+    std::optional<std::size_t> failsAfter_;
+    std::size_t at_ = 0;
+    std::size_t next_ = 0;
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    FuzzInput input(data, size);
+    const std::size_t blockSize = input.take<std::uint8_t>() % 64 + 1;
+    std::vector<std::uint8_t> pieces(input.take<std::uint8_t>() % 8 + 1);
+    for (std::uint8_t& piece : pieces) piece = input.take<std::uint8_t>();
+    // A read that is always interrupted would never end; one real piece keeps it going.
+    if (std::ranges::all_of(pieces, [](std::uint8_t p) { return p == 0; })) pieces.back() = 1;
+    const auto failure = input.take<std::uint16_t>();
+    const std::string_view file = input.rest();
+    const std::optional<std::size_t> failsAfter =
+        failure == 0 ? std::nullopt : std::optional(std::min<std::size_t>(failure - 1, file.size()));
+
+    ScriptedFile scripted(file, pieces, failsAfter);
+    LineReader reader([&scripted](char* into, std::size_t room) { return scripted.read(into, room); }, blockSize);
+    TableContents read;
+    int delimiterCalls = 0;
+    readTable(reader, {[&](char d) { read.delimiter = d, ++delimiterCalls; },
+                       [&](const char* row) { read.rows.emplace_back(row); }});
+
+    const TableContents expected = tableContents(file, failsAfter);
+    fuzzCheck(delimiterCalls <= 1, "the delimiter was set more than once");
+    fuzzCheck(read.delimiter == expected.delimiter, "wrong delimiter");
+    fuzzCheck(read.rows.size() == expected.rows.size(),
+              "read " + std::to_string(read.rows.size()) + " rows, expected " + std::to_string(expected.rows.size()));
+    for (std::size_t i = 0; i < read.rows.size(); ++i)
+        fuzzCheck(read.rows[i] == expected.rows[i], "row " + std::to_string(i) + " differs");
+    fuzzCheck(reader.error() == (failsAfter ? EIO : 0), "wrong read error: " + std::to_string(reader.error()));
+    return 0;
+}

@@ -1,0 +1,130 @@
+#include "ColumnCalls.hpp"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <sstream>
+
+namespace {
+
+LONG wrapped(std::int64_t value) { return LONG(std::uint32_t(value)); }
+
+LONG clampedToLong(std::int64_t value) {
+    return LONG(std::clamp<std::int64_t>(value, std::numeric_limits<LONG>::min(), std::numeric_limits<LONG>::max()));
+}
+
+// A DrawText passes length -1: the space sees the text up to its first zero.
+std::string upToZero(const std::string& text, std::size_t from) { return std::string(text.c_str() + from); }
+
+class Expectation {
+public:
+    Expectation(std::deque<LONG> answers, std::size_t callLimit) : answers_(std::move(answers)), limit_(callLimit) {}
+
+    LONG drawText(std::string text, const RECTL& rect, ULONG flags) {
+        const LONG answer = answers_.empty() ? LONG(text.size()) : answers_.front();
+        if (!answers_.empty()) answers_.pop_front();
+        DrawCall call{DrawCall::Kind::DrawText};
+        call.text = std::move(text);
+        call.rect = rect;
+        call.flags = flags;
+        drawing_.calls.push_back(std::move(call));
+        return answer;
+    }
+
+    void gridLine(LONG x, LONG top, LONG bottom) {
+        DrawCall move{DrawCall::Kind::Move};
+        move.point = {x, top};
+        DrawCall line{DrawCall::Kind::Line};
+        line.point = {x, bottom};
+        drawing_.calls.push_back(move);
+        drawing_.calls.push_back(line);
+    }
+
+    bool withinLimit() {
+        if (drawing_.calls.size() < limit_) return true;
+        drawing_.ends = false;
+        return false;
+    }
+
+    ExpectedDrawing take() { return std::move(drawing_); }
+
+private:
+    std::deque<LONG> answers_;
+    std::size_t limit_;
+    ExpectedDrawing drawing_;
+};
+
+}  // namespace
+
+ExpectedDrawing expectedColumnDrawing(const std::vector<std::string>& fields, const std::vector<LBColumnAttr>& columns,
+                                      bool verticalLines, LONG lineHeight, const RECTL& item, std::deque<LONG> answers,
+                                      std::size_t callLimit) {
+    Expectation expect(std::move(answers), callLimit);
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const LBColumnAttr& column = columns[i];
+        const std::string& field = fields[i];
+        RECTL rect = item;
+        rect.xLeft = wrapped(std::int64_t(item.xLeft) + column.usOffset);
+        rect.xRight = wrapped(std::int64_t(rect.xLeft) + column.usWidth);
+        const ULONG flags = column.ulStyle | DT_TEXTATTRS;
+
+        if ((flags & DT_WORDBREAK) && !(flags & DT_VCENTER)) {
+            const std::size_t length = std::strlen(field.c_str());
+            std::size_t drawn = 0;
+            for (std::int64_t top = item.yTop; drawn < length && top > item.yBottom; top -= lineHeight) {
+                if (!expect.withinLimit()) return expect.take();
+                RECTL line = rect;
+                line.yTop = clampedToLong(top);
+                const LONG answer = expect.drawText(upToZero(field, drawn), line, flags);
+                const std::size_t taken = std::size_t(std::clamp<std::int64_t>(answer, 0, std::int64_t(length - drawn)));
+                if (taken == 0 && lineHeight <= 0) break;
+                drawn += taken;
+            }
+        } else {
+            expect.drawText(upToZero(field, 0), rect, flags);
+        }
+        if (verticalLines) {
+            const LONG x = wrapped(std::int64_t(item.xLeft) + column.usLinePos);
+            expect.gridLine(x, wrapped(std::int64_t(item.yTop) - 1), item.yBottom);
+        }
+    }
+    return expect.take();
+}
+
+namespace {
+
+std::string describe(const DrawCall& call) {
+    std::ostringstream out;
+    auto rect = [&](const RECTL& r) { out << '{' << r.xLeft << ',' << r.yBottom << ',' << r.xRight << ',' << r.yTop << '}'; };
+    switch (call.kind) {
+    case DrawCall::Kind::DrawText:
+        out << "DrawText(" << call.text.size() << " bytes \"" << call.text.substr(0, 40) << "\", ";
+        rect(call.rect);
+        out << ", flags 0x" << std::hex << call.flags << ')';
+        break;
+    case DrawCall::Kind::Move: out << "Move(" << call.point.x << ',' << call.point.y << ')'; break;
+    case DrawCall::Kind::Line: out << "Line(" << call.point.x << ',' << call.point.y << ')'; break;
+    default: out << "call of kind " << int(call.kind); break;
+    }
+    return out.str();
+}
+
+bool same(const DrawCall& a, const DrawCall& b) {
+    if (a.kind != b.kind) return false;
+    if (a.kind == DrawCall::Kind::DrawText)
+        return a.text == b.text && a.length == -1 && a.rect == b.rect && a.fore == 0 && a.back == 0 && a.flags == b.flags;
+    return a.point == b.point;
+}
+
+}  // namespace
+
+std::string firstDifference(const std::vector<DrawCall>& recorded, const std::vector<DrawCall>& expected) {
+    const std::size_t common = std::min(recorded.size(), expected.size());
+    for (std::size_t i = 0; i < common; ++i)
+        if (!same(recorded[i], expected[i]))
+            return "call " + std::to_string(i) + ": made " + describe(recorded[i]) + ", expected " + describe(expected[i]);
+    if (recorded.size() > common) return "call " + std::to_string(common) + ": made " + describe(recorded[common]) + ", expected none";
+    if (expected.size() > common) return "call " + std::to_string(common) + ": made none, expected " + describe(expected[common]);
+    return {};
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <torvanel/ColumnListBox.hpp>
+
+#include <platform/RecordingPresentationSpace.hpp>
+
+#include <cstddef>
+#include <deque>
+#include <string>
+#include <vector>
+
+// What drawing a row's fields into columns must look like on a recording
+// space, worked out from the fields alone.
+struct ExpectedDrawing {
+    std::vector<DrawCall> calls;  // DrawText (text, rect, flags), Move and Line (point); nothing else is set
+    bool ends = true;             // false: word wrapping went on past the call limit
+};
+
+// One DrawText per column, or one per line in a word-wrapped column (none for
+// an empty field), each column followed by its grid line when there are
+// vertical lines. A DrawText answers the next of `answers`, then the length
+// of the text it got. A wrapped field is drawn up to its first zero, which is
+// all that a call can be handed; a line's answer is held to what is left of
+// that, and a line that takes nothing ends the field when the line height
+// gives no room to run out of.
+ExpectedDrawing expectedColumnDrawing(const std::vector<std::string>& fields, const std::vector<LBColumnAttr>& columns,
+                                      bool verticalLines, LONG lineHeight, const RECTL& item, std::deque<LONG> answers,
+                                      std::size_t callLimit);
+
+// The first difference between recorded and expected calls, described; empty
+// when they agree.
+std::string firstDifference(const std::vector<DrawCall>& recorded, const std::vector<DrawCall>& expected);

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The row format as it is defined, in whole-string steps, written apart from
+// the control's one-pass splitter: pairs of the delimiter become the
+// placeholder 0x7F, fields are cut off the front at the first delimiter,
+// 0x7F turns back into the delimiter, and each field loses its white space
+// (blank and 0x09 to 0x0D) at both ends. Gives one field per column.
+std::vector<std::string> rowFormatFields(std::string_view text, char delimiter, std::size_t columns);
