@@ -1,5 +1,6 @@
 #include "qt/QtPresentationSpace.hpp"
 
+#include "qt/ShapedLine.hpp"
 #include "qt/TextPlacement.hpp"
 
 #include <QColor>
@@ -73,7 +74,7 @@ LONG QtPresentationSpace::drawText(LONG length, const char* text, RECTL& rect, L
     painter_.save();
     painter_.setClipRect(qtRect(visible), Qt::IntersectClip);
     painter_.setPen(qtColor(currentColours ? foregroundRGB() : resolve(fore)));
-    painter_.drawText(origin, placed.shown);
+    drawShapedLine(painter_, origin, placed.shown);
     painter_.restore();
     return placed.taken;
 }

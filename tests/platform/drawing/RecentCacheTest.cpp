@@ -1,0 +1,68 @@
+#include "qt/RecentCache.hpp"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+// Counts how often a value had to be made, which tells hits from misses.
+class CountingCache {
+public:
+    explicit CountingCache(std::size_t generation) : cache_(generation) {}
+
+    int get(int key) {
+        return cache_.get(key, [&] { return key; }, [&] {
+            ++made;
+            return key * 10;
+        });
+    }
+    std::size_t size() const { return cache_.size(); }
+    void clear() { cache_.clear(); }
+
+    int made = 0;
+
+private:
+    RecentCache<int, int, std::hash<int>> cache_;
+};
+
+TEST(RecentCache, AnswersWhatWasMadeForTheKeyAndMakesItOnce) {
+    CountingCache cache(4);
+    EXPECT_EQ(cache.get(1), 10);
+    EXPECT_EQ(cache.get(2), 20);
+    EXPECT_EQ(cache.get(1), 10);
+    EXPECT_EQ(cache.made, 2);
+}
+
+TEST(RecentCache, HoldsNoMoreThanTwoGenerations) {
+    CountingCache cache(4);
+    for (int key = 0; key < 100; ++key) cache.get(key);
+    EXPECT_LE(cache.size(), 8u);
+    cache.made = 0;
+    for (int key = 96; key < 100; ++key) cache.get(key);
+    EXPECT_EQ(cache.made, 0) << "the newest values were dropped";
+    cache.get(0);
+    EXPECT_EQ(cache.made, 1) << "the oldest value was kept";
+}
+
+TEST(RecentCache, KeepsAValueThatIsUsedInEveryGeneration) {
+    CountingCache cache(4);
+    cache.get(-1);
+    for (int key = 0; key < 100; ++key) {
+        cache.get(key);
+        if (key % 3 == 0) cache.get(-1);
+    }
+    EXPECT_EQ(cache.made, 101) << "the value in use was made again";
+}
+
+TEST(RecentCache, ClearForgetsEverything) {
+    CountingCache cache(4);
+    cache.get(1);
+    cache.clear();
+    EXPECT_EQ(cache.size(), 0u);
+    cache.get(1);
+    EXPECT_EQ(cache.made, 2);
+}
+
+}  // namespace
