@@ -1,12 +1,19 @@
 #include "qt/TextPlacement.hpp"
 
 #include "qt/MeasuredText.hpp"
+#include "qt/RecentCache.hpp"
 #include "qt/Utf8.hpp"
 
 #include <platform/PresentationSpace.hpp>
 
+#include <QCoreApplication>
+#include <QFont>
+#include <QHashFunctions>
+#include <QPaintDevice>
+
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <string_view>
 
 // Cost is bounded by the width, not the text: a character is at least a pixel
@@ -170,9 +177,87 @@ PlacedText placeBrokenLine(LONG length, const char* text, std::int64_t width, UL
 
 }  // namespace
 
-PlacedText placeText(LONG length, const char* text, std::int64_t width, ULONG flags, const QFont& font,
+namespace {
+
+// What places a text within its budget: the font as the device measures it,
+// the line's width, the flags that align or break it, and the text's bytes.
+constexpr ULONG placingFlags = DT_CENTER | DT_RIGHT | DT_WORDBREAK;
+
+struct PlacementLookup {
+    const QFont& font;
+    int dpiX;
+    int dpiY;
+    ULONG flags;
+    std::int64_t width;
+    std::string_view bytes;
+};
+
+struct PlacementKey {
+    QFont font;
+    int dpiX;
+    int dpiY;
+    ULONG flags;
+    std::int64_t width;
+    std::string bytes;
+};
+
+struct PlacementHash {
+    using is_transparent = void;
+    template <class Key>
+    std::size_t operator()(const Key& key) const noexcept {
+        return qHashMulti(0, key.font, key.dpiX, key.dpiY, key.flags, qint64(key.width),
+                          QByteArrayView(key.bytes.data(), qsizetype(key.bytes.size())));
+    }
+};
+
+struct PlacementEqual {
+    using is_transparent = void;
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const noexcept {
+        return a.flags == b.flags && a.width == b.width && a.dpiX == b.dpiX && a.dpiY == b.dpiY &&
+               std::string_view(a.bytes) == std::string_view(b.bytes) && a.font == b.font;
+    }
+};
+
+using PlacementCache = RecentCache<PlacementKey, PlacedText, PlacementHash, PlacementEqual>;
+
+// The keys hold fonts, which must go before the application that made them;
+// so the cache is emptied as the application ends.
+PlacementCache& recentPlacements() {
+    // A screen of rows holds a few hundred texts.
+    static PlacementCache cache(placementsKept);
+    static bool emptiedWithTheApplication = false;
+    if (!emptiedWithTheApplication) {
+        emptiedWithTheApplication = true;
+        qAddPostRoutine([] {
+            cache.clear();
+            emptiedWithTheApplication = false;
+        });
+    }
+    return cache;
+}
+
+PlacedText placeAnew(LONG length, const char* text, std::int64_t width, ULONG flags, const QFont& font,
                      QPaintDevice* device) {
     const Measurer measure(font, device);
     return flags & DT_WORDBREAK ? placeBrokenLine(length, text, width, flags, measure)
                                 : placeWhole(length, text, width, flags, measure);
+}
+
+}  // namespace
+
+// A text within its budget is placed by its bytes alone, so the texts of a
+// repaint are each placed once and then found again. Longer ones, which are
+// rare, are placed anew every time.
+PlacedText placeText(LONG length, const char* text, std::int64_t width, ULONG flags, const QFont& font,
+                     QPaintDevice* device) {
+    const std::size_t budget = byteBudget(width);
+    const std::string_view known = knownBytes(length, text, budget + 1);
+    if (known.size() > budget) return placeAnew(length, text, width, flags, font, device);
+
+    const PlacementLookup lookup{font, device ? device->logicalDpiX() : 0, device ? device->logicalDpiY() : 0,
+                                 flags & placingFlags, width, known};
+    return recentPlacements().get(
+        lookup, [&] { return PlacementKey{font, lookup.dpiX, lookup.dpiY, lookup.flags, width, std::string(known)}; },
+        [&] { return placeAnew(length, text, width, flags, font, device); });
 }
