@@ -7,11 +7,13 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPen>
+#include <QTransform>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -30,6 +32,25 @@ constexpr std::int64_t farOff = 1 << 24;
 
 // Keeps far-off coordinates within what Qt's fixed-point painting can take.
 int qtCoordinate(std::int64_t value) { return int(std::clamp<std::int64_t>(value, -farOff, farOff)); }
+
+// Whether the painter shifts by whole pixels only, so that a rectangle fills
+// exactly the pixels that a cosmetic pen draws along it.
+bool movesByWholePixels(const QPainter& painter) {
+    const QTransform transform = painter.combinedTransform();
+    return transform.type() <= QTransform::TxTranslate && transform.dx() == std::floor(transform.dx()) &&
+           transform.dy() == std::floor(transform.dy());
+}
+
+// The pixels of an upright or level line from one point to the other, both
+// included, that lie within clip; none when no pixel does.
+std::optional<RECTL> clippedRun(const POINTL& from, const POINTL& to, const RECTL& clip) {
+    const std::int64_t left = std::max<std::int64_t>(std::min(from.x, to.x), clip.xLeft);
+    const std::int64_t right = std::min<std::int64_t>(std::int64_t(std::max(from.x, to.x)) + 1, clip.xRight);
+    const std::int64_t bottom = std::max<std::int64_t>(std::min(from.y, to.y), clip.yBottom);
+    const std::int64_t top = std::min<std::int64_t>(std::int64_t(std::max(from.y, to.y)) + 1, clip.yTop);
+    if (right <= left || top <= bottom) return std::nullopt;
+    return RECTL{LONG(left), LONG(bottom), LONG(right), LONG(top)};
+}
 
 }  // namespace
 
@@ -83,6 +104,14 @@ bool QtPresentationSpace::line(const POINTL& to) {
     const POINTL from = currentPosition();
     setCurrentPosition(to);
     if (isEmpty(clip_)) return true;
+
+    // An upright or level line is a one-pixel-wide rectangle: filled once it
+    // is clipped here, it needs none of the painter's clipping and state.
+    if ((from.x == to.x || from.y == to.y) && movesByWholePixels(painter_)) {
+        if (const std::optional<RECTL> pixels = clippedRun(from, to, clip_))
+            painter_.fillRect(qtRect(*pixels), qtColor(foregroundRGB()));
+        return true;
+    }
 
     painter_.save();
     painter_.setClipRect(qtRect(clip_), Qt::IntersectClip);
