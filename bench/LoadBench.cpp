@@ -81,15 +81,16 @@ void warmUp(const RowFile& small) {
 void registerLoads(PeerReport& report, const RowFile& file, const RowFile* smaller) {
     const std::string size = std::to_string(file.rows);
     const bool large = file.rows > standardModelMostRows;
-    // The two that are compared most closely are repeated, and the repetitions
-    // of all are interleaved, so that a busy machine slows them alike.
+    // The two that are compared most closely are repeated, counted by their
+    // fastest repetition, and the repetitions of all are interleaved, so that
+    // a busy machine slows them alike.
     auto add = [&](const char* kind, void (*run)(benchmark::State&, const RowFile&), int iterations, int repetitions) {
-        benchmark::RegisterBenchmark(("Load/" + std::string(kind) + "/" + size).c_str(), run, file)
-            ->UseManualTime()
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(iterations)
-            ->Repetitions(repetitions)
-            ->ReportAggregatesOnly(repetitions > 1);
+        PeerReport::keepFastest(*benchmark::RegisterBenchmark(("Load/" + std::string(kind) + "/" + size).c_str(), run, file)
+                                     ->UseManualTime()
+                                     ->Unit(benchmark::kMillisecond)
+                                     ->Iterations(iterations)
+                                     ->Repetitions(repetitions)
+                                     ->ReportAggregatesOnly(repetitions > 1));
     };
     add("ReadScan", readAndScan, large ? 1 : 3, 5);
     add("Viewer", viewer, large ? 1 : 3, 5);
@@ -113,8 +114,10 @@ void registerLoads(PeerReport& report, const RowFile& file, const RowFile* small
     if (smaller) {
         const std::string before = "Load/Viewer/" + std::to_string(smaller->rows);
         const std::string scale = " (" + size + " vs " + std::to_string(smaller->rows) + ")";
-        report.compare({"time per row: viewer" + scale, {viewerRun, "ns_per_row"}, {{before, "ns_per_row"}}, 1.10, "ns/row"});
-        report.compare({"kept per row: viewer" + scale, {viewerRun, "kept_per_row"}, {{before, "kept_per_row"}}, 1.10, "B/row"});
+        report.compare({"time per row: viewer" + scale, {viewerRun, "", 1e9 / double(file.rows)},
+                        {{before, "", 1e9 / double(smaller->rows)}}, 1.10, "ns/row", 1 / 1.10});
+        report.compare({"kept per row: viewer" + scale, {viewerRun, "kept_per_row"}, {{before, "kept_per_row"}}, 1.10, "B/row",
+                        1 / 1.10});
     }
 }
 

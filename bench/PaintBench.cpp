@@ -1,9 +1,8 @@
 // Painting the viewer's window, 600 by 800, with its seven columns and
 // two-line rows: a full repaint at the top and in the middle of a thousand,
-// a million and ten million rows; scrolling a page and repainting; showing
-// the window until its first paint. The peer is a QTableView over a
-// QStandardItemModel of the same fields, at a thousand and a million rows
-// (ten million would need some 19 GB).
+// a million and ten million rows, and scrolling a page and repainting. The
+// peer is a QTableView over a QStandardItemModel of the same fields, at a
+// thousand and a million rows (ten million would need some 19 GB).
 //
 //   paint_bench [--rows=N,N...] [Google Benchmark flags]
 
@@ -14,8 +13,6 @@
 #include "RowFile.hpp"
 #include "TableViewPeer.hpp"
 #include "ViewerTable.hpp"
-
-#include <qt/QtAccess.hpp>
 
 #include <QCoreApplication>
 #include <QScrollBar>
@@ -33,25 +30,6 @@ constexpr int windowHeight = 800;
 // The largest file the peer is filled from.
 constexpr std::size_t peerMostRows = 1'000'000;
 
-QWidget& viewportOf(ViewerTable& viewer) { return *qtViewport(viewer.table().handle()); }
-
-// The viewer's window at the screen's top left, shown and painted once.
-std::unique_ptr<ViewerTable> shownViewer(const RowFile& file) {
-    auto viewer = std::make_unique<ViewerTable>();
-    viewer->read(file.path.c_str());
-    PaintWatch watch(viewportOf(*viewer));
-    viewer->show(IRectangle(0, 0, windowWidth, windowHeight));
-    watch.waitForPaint();
-    return viewer;
-}
-
-int viewerRowHeight() {
-    ViewerTable viewer;
-    IListBoxSizeItemEvent size;
-    viewer.table().setItemSize(size);
-    return int(size.itemSize()->height);
-}
-
 // The loaded windows of every size, made when first asked for and kept, so
 // that the repetitions of all benchmarks can be interleaved: a busy machine
 // then slows each of them alike. All of them take about 3 GB.
@@ -59,22 +37,21 @@ class Loaded {
 public:
     ViewerTable& viewer(const RowFile& file) {
         Windows& windows = windows_[file.rows];
-        if (!windows.viewer) windows.viewer = shownViewer(file);
+        if (!windows.viewer) {
+            windows.viewer = std::make_unique<ViewerTable>();
+            windows.viewer->read(file.path.c_str());
+            PaintWatch watch(windows.viewer->viewport());
+            windows.viewer->show(IRectangle(0, 0, windowWidth, windowHeight));
+            watch.waitForPaint();
+        }
         return *windows.viewer;
     }
-    QStandardItemModel& model(const RowFile& file) {
-        Windows& windows = windows_[file.rows];
-        if (!windows.model) {
-            windows.model = std::make_unique<QStandardItemModel>();
-            fillStandardModel(*windows.model, file.path.c_str());
-        }
-        return *windows.model;
-    }
     TableViewPeer& table(const RowFile& file) {
-        QStandardItemModel& rows = model(file);
         Windows& windows = windows_[file.rows];
         if (!windows.table) {
-            windows.table = std::make_unique<TableViewPeer>(rows, viewerRowHeight());
+            windows.model = std::make_unique<QStandardItemModel>();
+            fillStandardModel(*windows.model, file.path.c_str());
+            windows.table = std::make_unique<TableViewPeer>(*windows.model, viewer(file).rowHeight());
             PaintWatch watch(*windows.table->view().viewport());
             windows.table->show(windowWidth, windowHeight);
             watch.waitForPaint();
@@ -95,30 +72,29 @@ private:
 
 Loaded loaded;
 
-void settle() { QCoreApplication::processEvents(); }
-
 void paintViewer(benchmark::State& state, const RowFile& file, bool middle) {
     ViewerTable& viewer = loaded.viewer(file);
     viewer.table().setTop(middle ? file.rows / 2 : 0);
-    settle();
-    QWidget& viewport = viewportOf(viewer);
+    QCoreApplication::processEvents();
+    QWidget& viewport = viewer.viewport();
     for (auto _ : state) viewport.repaint();
 }
 
 void paintTable(benchmark::State& state, const RowFile& file, bool middle) {
     QTableView& view = loaded.table(file).view();
     view.verticalScrollBar()->setValue(middle ? int(file.rows / 2) : 0);
-    settle();
+    QCoreApplication::processEvents();
     for (auto _ : state) view.viewport()->repaint();
 }
 
-// Sixteen pages down from the middle, a page at a time, each repainted, and
-// round again: every paint shows rows that the one before did not.
+// Page after page around the middle, each repainted, and round again: so
+// many pages (up to 64, or the whole list) that their texts are far more than
+// the drawing keeps, and every paint shows rows the drawing has not seen for
+// long. The fields that recur (cities, dates, words) may still be found again.
 template <class ScrollTo>
 void scrollPages(benchmark::State& state, const RowFile& file, QWidget& viewport, int page, ScrollTo scrollTo) {
-    constexpr std::size_t pages = 16;
-    const std::size_t span = pages * std::size_t(page);
-    const std::size_t start = file.rows > span ? (file.rows - span) / 2 : 0;
+    const std::size_t pages = std::max<std::size_t>(1, std::min<std::size_t>(64, file.rows / std::size_t(page)));
+    const std::size_t start = (file.rows - pages * std::size_t(page)) / 2;
     std::size_t step = 0;
     for (auto _ : state) {
         scrollTo(start + (step++ % pages) * std::size_t(page));
@@ -128,8 +104,8 @@ void scrollPages(benchmark::State& state, const RowFile& file, QWidget& viewport
 
 void scrollViewer(benchmark::State& state, const RowFile& file) {
     ViewerTable& viewer = loaded.viewer(file);
-    QWidget& viewport = viewportOf(viewer);
-    const int page = std::max(1, viewport.height() / viewerRowHeight());
+    QWidget& viewport = viewer.viewport();
+    const int page = std::max(1, viewport.height() / viewer.rowHeight());
     scrollPages(state, file, viewport, page, [&](std::size_t top) { viewer.table().setTop(top); });
 }
 
@@ -139,59 +115,25 @@ void scrollTable(benchmark::State& state, const RowFile& file) {
     scrollPages(state, file, *view.viewport(), bar.pageStep(), [&](std::size_t top) { bar.setValue(int(top)); });
 }
 
-// From show to the end of the first paint; the rows are read beforehand.
-void showViewer(benchmark::State& state, const RowFile& file) {
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto viewer = std::make_unique<ViewerTable>();
-        viewer->read(file.path.c_str());
-        PaintWatch watch(viewportOf(*viewer));
-        state.ResumeTiming();
-        viewer->show(IRectangle(0, 0, windowWidth, windowHeight));
-        if (!watch.waitForPaint()) state.SkipWithError("never painted");
-        state.PauseTiming();
-        viewer.reset();
-        settle();
-        state.ResumeTiming();
-    }
-}
-
-// From setting the model on a new view to the end of its first paint.
-void showTable(benchmark::State& state, const RowFile& file) {
-    QStandardItemModel& model = loaded.model(file);
-    const int rowHeight = viewerRowHeight();
-    for (auto _ : state) {
-        auto table = std::make_unique<TableViewPeer>(model, rowHeight);
-        PaintWatch watch(*table->view().viewport());
-        table->show(windowWidth, windowHeight);
-        if (!watch.waitForPaint()) state.SkipWithError("never painted");
-        state.PauseTiming();
-        table.reset();
-        settle();
-        state.ResumeTiming();
-    }
-}
-
 void registerSize(PeerReport& report, const RowFile& file, const RowFile& smallest, const RowFile& peerFile) {
     const std::string size = std::to_string(file.rows);
     const bool withPeer = file.rows <= peerMostRows;
+    // Paints are short and the machine may be busy: many short repetitions, counted by the fastest.
     auto add = [&](const std::string& name, auto run) {
-        return benchmark::RegisterBenchmark(name.c_str(), run, file)->Unit(benchmark::kMicrosecond);
+        PeerReport::keepFastest(*benchmark::RegisterBenchmark(name.c_str(), run, file)
+                                     ->Unit(benchmark::kMicrosecond)
+                                     ->MinTime(0.04)
+                                     ->Repetitions(25)
+                                     ->ReportAggregatesOnly(true));
     };
-    // Paints are short and the machine may be busy: nine repetitions, counted by their median.
-    auto addRepeated = [&](const std::string& name, auto run) {
-        add(name, run)->MinTime(0.1)->Repetitions(9)->ReportAggregatesOnly(true);
-    };
-    addRepeated("Paint/ColumnListBox/" + size + "/top", [](benchmark::State& s, const RowFile& f) { paintViewer(s, f, false); });
-    addRepeated("Paint/ColumnListBox/" + size + "/middle", [](benchmark::State& s, const RowFile& f) { paintViewer(s, f, true); });
-    addRepeated("Scroll/ColumnListBox/" + size, scrollViewer);
+    add("Paint/ColumnListBox/" + size + "/top", [](benchmark::State& s, const RowFile& f) { paintViewer(s, f, false); });
+    add("Paint/ColumnListBox/" + size + "/middle", [](benchmark::State& s, const RowFile& f) { paintViewer(s, f, true); });
+    add("Scroll/ColumnListBox/" + size, scrollViewer);
     if (withPeer) {
-        addRepeated("Paint/QTableView/" + size + "/top", [](benchmark::State& s, const RowFile& f) { paintTable(s, f, false); });
-        addRepeated("Paint/QTableView/" + size + "/middle", [](benchmark::State& s, const RowFile& f) { paintTable(s, f, true); });
-        addRepeated("Scroll/QTableView/" + size, scrollTable);
-        add("Show/QTableView/" + size, showTable)->Iterations(file.rows > 1000 ? 10 : 50);
+        add("Paint/QTableView/" + size + "/top", [](benchmark::State& s, const RowFile& f) { paintTable(s, f, false); });
+        add("Paint/QTableView/" + size + "/middle", [](benchmark::State& s, const RowFile& f) { paintTable(s, f, true); });
+        add("Scroll/QTableView/" + size, scrollTable);
     }
-    add("Show/ColumnListBox/" + size, showViewer)->Iterations(file.rows > 1'000'000 ? 5 : file.rows > 1000 ? 20 : 50);
 
     // Painting is one thread's work: its CPU time is what a busy machine disturbs least.
     auto cpu = [](const std::string& name) { return Figure{name, Figure::cpuTime}; };
@@ -206,7 +148,6 @@ void registerSize(PeerReport& report, const RowFile& file, const RowFile& smalle
     }
     report.compare({"scroll+repaint: ColumnListBox vs QTableView" + note, cpu("Scroll/ColumnListBox/" + size),
                     {cpu("Scroll/QTableView/" + peerSize)}});
-    report.compare({"show: ColumnListBox vs QTableView" + note, cpu("Show/ColumnListBox/" + size), {cpu("Show/QTableView/" + peerSize)}});
     if (file.rows == smallest.rows) return;
     const std::string scale = " (" + size + " vs " + small + " rows)";
     for (const char* where : {"top", "middle"}) {
@@ -215,13 +156,9 @@ void registerSize(PeerReport& report, const RowFile& file, const RowFile& smalle
     }
     report.compare({"scroll+repaint: ColumnListBox" + scale, cpu("Scroll/ColumnListBox/" + size),
                     {cpu("Scroll/ColumnListBox/" + small)}, 1.15, "", 1 / 1.15});
-    report.compare({"show: ColumnListBox" + scale, cpu("Show/ColumnListBox/" + size), {cpu("Show/ColumnListBox/" + small)}, 1.15,
-                    "", 1 / 1.15});
-    if (withPeer) {
+    if (withPeer)
         report.compare({"repaint at top: QTableView" + scale, cpu("Paint/QTableView/" + size + "/top"),
                         {cpu("Paint/QTableView/" + small + "/top")}});
-        report.compare({"show: QTableView" + scale, cpu("Show/QTableView/" + size), {cpu("Show/QTableView/" + small)}});
-    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "PeerReport.hpp"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -7,22 +8,37 @@
 
 #include <unistd.h>
 
+void PeerReport::keepFastest(benchmark::internal::Benchmark& benchmark) {
+    benchmark.ComputeStatistics(fastest, [](const std::vector<double>& values) {
+        return *std::min_element(values.begin(), values.end());
+    });
+}
+
 PeerReport::PeerReport() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
 
 void PeerReport::ReportRuns(const std::vector<Run>& runs) {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
         if (run.error_occurred || run.iterations == 0) continue;
-        // A run that is repeated counts with its median.
-        const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-        if (run.run_type != Run::RT_Iteration && !median) continue;
+        // Of a repeated run, times count with the fastest repetition, else
+        // the median; counters (bytes kept, say) with the median.
+        const bool aggregate = run.run_type == Run::RT_Aggregate;
+        const bool median = aggregate && run.aggregate_name == "median";
+        const bool best = aggregate && run.aggregate_name == fastest;
+        if (aggregate && !median && !best) continue;
         // Keyed by the name it was registered with, without the run's modifiers.
         Measured& m = measured_[run.run_name.function_name];
-        if (m.fromMedian && !median) continue;
-        m.fromMedian = median;
-        m.secondsPerIteration = run.real_accumulated_time / double(run.iterations);
-        m.cpuSecondsPerIteration = run.cpu_accumulated_time / double(run.iterations);
-        for (const auto& [name, counter] : run.counters) m.counters[name] = counter.value;
+        const int timeRank = best ? 2 : median ? 1 : 0;
+        if (timeRank >= m.timeRank) {
+            m.timeRank = timeRank;
+            m.secondsPerIteration = run.real_accumulated_time / double(run.iterations);
+            m.cpuSecondsPerIteration = run.cpu_accumulated_time / double(run.iterations);
+        }
+        const int counterRank = best ? -1 : median ? 1 : 0;
+        if (counterRank >= m.counterRank) {
+            m.counterRank = counterRank;
+            for (const auto& [name, counter] : run.counters) m.counters[name] = counter.value;
+        }
     }
 }
 

@@ -9,7 +9,9 @@
 
 // One figure of a benchmark run, times a weight: its real time per iteration
 // (counter empty), its CPU time per iteration (counter cpuTime), or one of
-// its counters. Of a repeated run, the median is taken.
+// its counters. Of a repeated run, times are taken from the fastest
+// repetition when the benchmark keeps it (PeerReport::keepFastest), else from
+// the median; counters always from the median.
 struct Figure {
     static constexpr const char* cpuTime = "cpu time";
 
@@ -39,12 +41,19 @@ public:
     // In colour only on a terminal.
     PeerReport();
 
+    // Has a repeated benchmark report its fastest repetition too, which its
+    // comparisons then use: on a shared machine noise only ever adds time, so
+    // the fastest of interleaved repetitions is the least disturbed figure.
+    static void keepFastest(benchmark::internal::Benchmark& benchmark);
+
     void compare(Comparison comparison) { comparisons_.push_back(std::move(comparison)); }
 
     void ReportRuns(const std::vector<Run>& runs) override;
     void Finalize() override;
 
 private:
+    static constexpr const char* fastest = "fastest";
+
     std::optional<double> valueOf(const Figure& figure) const;
     std::string formatted(double value, const std::string& unit) const;
     void appendMarkdown(const std::vector<std::vector<std::string>>& rows) const;
@@ -53,7 +62,9 @@ private:
         double secondsPerIteration = 0;
         double cpuSecondsPerIteration = 0;
         std::map<std::string, double> counters;
-        bool fromMedian = false;
+        // Of the runs they came from: 0 a single run, 1 a median, 2 the fastest.
+        int timeRank = -1;
+        int counterRank = -1;
     };
     std::vector<Comparison> comparisons_;
     std::map<std::string, Measured> measured_;

@@ -1,5 +1,7 @@
 #include "ViewerTable.hpp"
 
+#include <qt/QtAccess.hpp>
+
 namespace {
 
 struct Column {
@@ -44,4 +46,12 @@ void ViewerTable::show(const IRectangle& place) {
     frame_->moveSizeTo(place);
     frame_->show(true);
     frame_->setFocus();
+}
+
+QWidget& ViewerTable::viewport() { return *qtViewport(table_->handle()); }
+
+int ViewerTable::rowHeight() {
+    IListBoxSizeItemEvent size;
+    table_->setItemSize(size);
+    return int(size.itemSize()->height);
 }

@@ -8,6 +8,8 @@
 
 #include <memory>
 
+class QWidget;
+
 // The viewer's window as its main function builds it: a frame whose client
 // is a ColumnListBox with two lines per row, both grid lines and the seven
 // fixed columns. Rows are added through the viewer's own reading code.
@@ -24,6 +26,10 @@ public:
 
     IFrameWindow& frame() { return *frame_; }
     ColumnListBox& table() { return *table_; }
+    // The area the list box paints its rows in.
+    QWidget& viewport();
+    // How high the control makes each row.
+    int rowHeight();
 
 private:
     std::unique_ptr<IFrameWindow> frame_;

@@ -1,0 +1,117 @@
+// Showing the viewer's window, 600 by 800, until its first paint is done,
+// with a thousand, a million and ten million rows read into it beforehand;
+// beside a QTableView over a QStandardItemModel of the same fields, at a
+// thousand and a million rows. Before each show the processor's caches are
+// flushed, as reading the rows would have flushed them, so that every size
+// starts alike. Nothing here may cost time by the row.
+//
+//   show_bench [--rows=N,N...] [Google Benchmark flags]
+
+#include "BenchMain.hpp"
+#include "PaintWatch.hpp"
+#include "PeerReport.hpp"
+#include "QtPeers.hpp"
+#include "RowFile.hpp"
+#include "TableViewPeer.hpp"
+#include "ViewerTable.hpp"
+
+#include <QCoreApplication>
+#include <QStandardItemModel>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int windowWidth = 600;
+constexpr int windowHeight = 800;
+// The largest file the peer is filled from.
+constexpr std::size_t peerMostRows = 1'000'000;
+
+// Writes and reads back twice the largest last-level cache of today's processors.
+void flushCaches() {
+    static std::vector<char> sweep(std::size_t(128) << 20);
+    for (std::size_t i = 0; i < sweep.size(); i += 64) ++sweep[i];
+    benchmark::DoNotOptimize(sweep.data());
+}
+
+// From show to the end of the first paint; the rows are read beforehand.
+void showViewer(benchmark::State& state, const RowFile& file) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto viewer = std::make_unique<ViewerTable>();
+        viewer->read(file.path.c_str());
+        PaintWatch watch(viewer->viewport());
+        flushCaches();
+        state.ResumeTiming();
+        viewer->show(IRectangle(0, 0, windowWidth, windowHeight));
+        if (!watch.waitForPaint()) state.SkipWithError("never painted");
+        state.PauseTiming();
+        viewer.reset();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+
+// From setting the model on a new view to the end of its first paint.
+void showTable(benchmark::State& state, const RowFile& file) {
+    QStandardItemModel model;
+    fillStandardModel(model, file.path.c_str());
+    const int rowHeight = ViewerTable().rowHeight();
+    for (auto _ : state) {
+        state.PauseTiming();
+        flushCaches();
+        state.ResumeTiming();
+        auto table = std::make_unique<TableViewPeer>(model, rowHeight);
+        PaintWatch watch(*table->view().viewport());
+        table->show(windowWidth, windowHeight);
+        if (!watch.waitForPaint()) state.SkipWithError("never painted");
+        state.PauseTiming();
+        table.reset();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+
+void registerSize(PeerReport& report, const RowFile& file, const RowFile& smallest, const RowFile& peerFile) {
+    const std::string size = std::to_string(file.rows);
+    const bool withPeer = file.rows <= peerMostRows;
+    auto add = [&](const std::string& name, auto run, int iterations) {
+        PeerReport::keepFastest(*benchmark::RegisterBenchmark(name.c_str(), run, file)
+                                     ->Unit(benchmark::kMillisecond)
+                                     ->Iterations(iterations)
+                                     ->Repetitions(5)
+                                     ->ReportAggregatesOnly(true));
+    };
+    add("Show/ColumnListBox/" + size, showViewer, file.rows > 1'000'000 ? 1 : 4);
+    if (withPeer) add("Show/QTableView/" + size, showTable, 4);
+
+    auto cpu = [](const std::string& name) { return Figure{name, Figure::cpuTime}; };
+    const std::string peerSize = std::to_string(peerFile.rows);
+    const std::string note = withPeer ? " (" + size + " rows)" : " (" + size + " rows; peer at " + peerSize + ")";
+    report.compare({"show: ColumnListBox vs QTableView" + note, cpu("Show/ColumnListBox/" + size), {cpu("Show/QTableView/" + peerSize)}});
+    if (file.rows == smallest.rows) return;
+    const std::string small = std::to_string(smallest.rows);
+    const std::string scale = " (" + size + " vs " + small + " rows)";
+    report.compare({"show: ColumnListBox" + scale, cpu("Show/ColumnListBox/" + size), {cpu("Show/ColumnListBox/" + small)}, 1.15, "",
+                    1 / 1.15});
+    if (withPeer)
+        report.compare({"show: QTableView" + scale, cpu("Show/QTableView/" + size), {cpu("Show/QTableView/" + small)}});
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const BenchOptions options =
+        BenchOptions::parse(argc, argv, {1000, 1'000'000, 10'000'000}, {"--benchmark_enable_random_interleaving=true"});
+    startQt();
+    PeerReport report;
+    std::vector<RowFile> files;
+    for (std::size_t rows : options.rows) files.push_back(RowFile::ofRows(rows));
+    const RowFile* peerFile = &files.front();
+    for (const RowFile& file : files)
+        if (file.rows <= peerMostRows && file.rows >= peerFile->rows) peerFile = &file;
+    for (const RowFile& file : files) registerSize(report, file, files.front(), file.rows <= peerMostRows ? file : *peerFile);
+    return runBenchmarks(report);
+}
