@@ -1,0 +1,142 @@
+// Half a minute of a person using a ten-million-row table: keys, wheel turns,
+// clicks, scroll-bar drags and window resizes, each followed by a paint. The
+// view must stay consistent after every step and hold no more memory at the
+// end than after its first round of them (within 10%).
+#include "WindowTestSupport.hpp"
+
+#include "qt/QtAccess.hpp"
+
+#include <torvanel/ColumnListBox.hpp>
+
+#include <QAbstractItemView>
+#include <QScrollBar>
+#include <QTest>
+#include <QWheelEvent>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <random>
+
+#include <unistd.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr std::size_t rows = 10'000'000;
+constexpr auto soakTime = 30s;
+
+std::size_t residentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    std::size_t size = 0, resident = 0;
+    statm >> size >> resident;
+    return resident * std::size_t(::sysconf(_SC_PAGESIZE));
+}
+
+double mebibytes(std::size_t bytes) { return double(bytes) / (1 << 20); }
+
+class Soak : public testing::Test {
+protected:
+    Soak() {
+        table.setGridStyle(ColumnListBox::vertLines | ColumnListBox::horzLines);
+        table.setNumberOfLines(2);
+        const struct { USHORT offset, width; ULONG style; } columns[] = {
+            {0, 65, DT_WORDBREAK | DT_CENTER}, {100, 40, DT_VCENTER}, {160, 60, DT_WORDBREAK | DT_RIGHT}, {230, 70, DT_LEFT},
+            {330, 70, DT_CENTER},              {410, 60, DT_WORDBREAK}, {480, 40, DT_RIGHT}};
+        for (const auto& c : columns) table.addColumn(c.offset, c.width, c.style);
+        for (std::size_t i = 0; i < rows; ++i) {
+            const std::string n = std::to_string(i);
+            table.addItem((n + " red green blue\t" + n + "\tthree words here\t4\t5\tsix seven\t" + n).c_str());
+        }
+        frame.setClient(&table);
+        frame.moveSizeTo(IRectangle(100, 100, 300, 400));
+        frame.show(true);
+        pumpEvents();
+    }
+
+    QAbstractItemView& view() { return *itemView(table); }
+    QWidget& viewport() { return *qtViewport(table.handle()); }
+
+    // One thing a person does, chosen by the generator, then a paint.
+    void act(std::mt19937& random) {
+        auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+        switch (pick(0, 6)) {
+        case 0: {
+            constexpr Qt::Key keys[] = {Qt::Key_Down, Qt::Key_Up, Qt::Key_PageDown, Qt::Key_PageUp,
+                                        Qt::Key_Home, Qt::Key_End, Qt::Key_Left,     Qt::Key_Right};
+            QTest::keyClick(&view(), keys[pick(0, 7)]);
+            break;
+        }
+        case 1: {
+            const QPoint at(pick(0, viewport().width() - 1), pick(0, viewport().height() - 1));
+            QWheelEvent wheel(at, viewport().mapToGlobal(at), {}, QPoint(0, pick(-4, 4) * 120), Qt::NoButton, {},
+                              Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(&viewport(), &wheel);
+            break;
+        }
+        case 2:
+            QTest::mouseClick(&viewport(), Qt::LeftButton, {},
+                              QPoint(pick(0, viewport().width() - 1), pick(0, viewport().height() - 1)));
+            break;
+        case 3: view().verticalScrollBar()->setValue(pick(0, view().verticalScrollBar()->maximum())); break;
+        case 4: view().horizontalScrollBar()->setValue(pick(0, view().horizontalScrollBar()->maximum())); break;
+        case 5: {
+            const int left = pick(0, 200), bottom = pick(0, 200);
+            frame.moveSizeTo(IRectangle(left, bottom, left + pick(50, 800), bottom + pick(50, 560)));
+            break;
+        }
+        case 6: table.select(std::size_t(pick(0, int(rows) - 1))); break;
+        }
+        pumpEvents();
+        viewport().repaint();
+    }
+
+    // Memory is compared at one window size: the window's backing store is
+    // as large as the window.
+    std::size_t settledResidentBytes() {
+        frame.moveSizeTo(IRectangle(100, 100, 300, 400));
+        pumpEvents();
+        viewport().repaint();
+        return residentBytes();
+    }
+
+    void expectConsistent(int step) {
+        const std::size_t selected = table.selection();
+        EXPECT_TRUE(selected == IListBox::notFound || selected < rows) << "step " << step << ": selection " << selected;
+        EXPECT_LT(table.top(), rows) << "step " << step;
+        EXPECT_EQ(table.count(), rows) << "step " << step;
+    }
+
+    IFrameWindow frame{1000, 2};
+    ColumnListBox table{100, &frame, &frame, IRectangle(0, 0, 0, 0), IListBox::defaultStyle()};
+};
+
+TEST_F(Soak, ScrollsResizesAndSelectsThroughTenMillionRowsAndGivesItsMemoryBack) {
+    std::mt19937 random(20261220);
+    // A first round fills what the run keeps on purpose: glyph and layout caches.
+    for (int step = 0; step < 200; ++step) act(random);
+    const std::size_t before = settledResidentBytes();
+
+    int steps = 0;
+    std::size_t highestTop = 0;
+    for (const auto end = std::chrono::steady_clock::now() + soakTime; std::chrono::steady_clock::now() < end; ++steps) {
+        act(random);
+        expectConsistent(steps);
+        if (HasFailure()) break;
+        highestTop = std::max(highestTop, table.top());
+    }
+    const std::size_t after = settledResidentBytes();
+    std::printf("soak: %d steps; resident %.1f MiB before, %.1f MiB after\n", steps, mebibytes(before), mebibytes(after));
+    RecordProperty("steps", steps);
+    RecordProperty("bytesBefore", std::to_string(before));
+    RecordProperty("bytesAfter", std::to_string(after));
+    EXPECT_GT(highestTop, rows / 2) << "the run never got far into the list";
+    EXPECT_LE(double(after), double(before) * 1.10) << "memory grew by more than 10%";
+}
+
+}  // namespace
