@@ -1,6 +1,7 @@
 // Draws an arbitrary row into arbitrary columns on a recording space and holds
-// every call against the row format's reference: the fields, where each lands,
-// its flags, the word-wrapped lines and the grid lines.
+// the columns' grid-line positions and every call against the references: the
+// fields of the row format, where each lands, its flags, the word-wrapped lines
+// and the grid lines.
 //
 // Input: delimiter (1 byte), column count (1, mod 9), per column offset and
 // width (2 bytes each) and style (4), grid style words (4 + 4), the font's
@@ -39,11 +40,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzInput input(data, size);
     const char delimiter = input.take<char>();
     ColumnListBox box(100, frame, frame, IRectangle(0, 0, 0, 0), IListBox::defaultStyle());
-    const int columnCount = input.take<std::uint8_t>() % 9;
-    for (int i = 0; i < columnCount; ++i) {
-        const auto offset = input.take<USHORT>();
-        const auto width = input.take<USHORT>();
-        box.addColumn(offset, width, input.take<ULONG>());
+    std::vector<LBColumnAttr> added(input.take<std::uint8_t>() % 9);
+    for (LBColumnAttr& column : added) {
+        column.usOffset = input.take<USHORT>();
+        column.usWidth = input.take<USHORT>();
+        column.ulStyle = input.take<ULONG>();
+        box.addColumn(column.usOffset, column.usWidth, column.ulStyle);
     }
     const auto gridFlags = input.take<ULONG>();
     box.setGridStyle(ColumnListBox::GridStyle(gridFlags, input.take<ULONG>()));
@@ -66,7 +68,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     box.drawItemText(IPresSpaceHandle(&space), IRectangle(item.xLeft, item.yBottom, item.xRight, item.yTop), itemText);
     fuzzCheck(itemText.view() == text, "drawing changed the item's text");
 
-    const std::vector<LBColumnAttr> columns = box.columns();
+    const std::vector<LBColumnAttr> columns = columnsAdded(added);
+    fuzzCheck(box.columns() == columns, "the columns' grid lines are not where adding them puts them");
     const LONG lineHeight = LONG(std::uint32_t(ascender) + std::uint32_t(descender));
     const bool verticalLines = (gridFlags & ColumnListBox::vertLines.flags()) != 0;
     const ExpectedDrawing expected = expectedColumnDrawing(rowFormatFields(text, delimiter, columns.size()), columns,

@@ -57,6 +57,24 @@ private:
 
 }  // namespace
 
+std::vector<LBColumnAttr> columnsAdded(const std::vector<LBColumnAttr>& added) {
+    std::vector<LBColumnAttr> columns;
+    for (LBColumnAttr column : added) {
+        const std::int32_t end = std::int32_t(column.usOffset) + column.usWidth;
+        if (columns.empty()) {
+            column.usLinePos = USHORT(end + 10);
+        } else {
+            LBColumnAttr& last = columns.back();
+            const std::int32_t lastEnd = std::int32_t(last.usOffset) + last.usWidth;
+            const std::int32_t half = (std::int32_t(column.usOffset) - lastEnd) / 2;
+            last.usLinePos = USHORT(USHORT(lastEnd) + half);
+            column.usLinePos = USHORT(USHORT(end) + half);
+        }
+        columns.push_back(column);
+    }
+    return columns;
+}
+
 ExpectedDrawing expectedColumnDrawing(const std::vector<std::string>& fields, const std::vector<LBColumnAttr>& columns,
                                       bool verticalLines, LONG lineHeight, const RECTL& item, std::deque<LONG> answers,
                                       std::size_t callLimit) {

@@ -9,6 +9,13 @@
 #include <string>
 #include <vector>
 
+// The column definitions that adding columns with these offsets, widths and
+// styles makes: each grid line halfway into the gap before the next column
+// (the half of a signed gap, truncated), a single or last column's as far
+// right of its end as the one before lies (10 for a single column), in 16-bit
+// arithmetic.
+std::vector<LBColumnAttr> columnsAdded(const std::vector<LBColumnAttr>& added);
+
 // What drawing a row's fields into columns must look like on a recording
 // space, worked out from the fields alone.
 struct ExpectedDrawing {
