@@ -87,17 +87,23 @@ void paintTable(benchmark::State& state, const RowFile& file, bool middle) {
     for (auto _ : state) view.viewport()->repaint();
 }
 
-// Page after page around the middle, each repainted, and round again: so
-// many pages (up to 64, or the whole list) that their texts are far more than
-// the drawing keeps, and every paint shows rows the drawing has not seen for
-// long. The fields that recur (cities, dates, words) may still be found again.
+// Page after page through the first 960 rows, each repainted, and round
+// again. Every file begins with the same rows, so each size scrolls through
+// the same texts; they are far more than the drawing keeps, so every paint
+// shows rows it has not seen for long (the fields that recur, cities, dates
+// and words, may still be found again). One round unmeasured first leaves the
+// drawing as steady scrolling keeps it, whatever ran before.
 template <class ScrollTo>
 void scrollPages(benchmark::State& state, const RowFile& file, QWidget& viewport, int page, ScrollTo scrollTo) {
-    const std::size_t pages = std::max<std::size_t>(1, std::min<std::size_t>(64, file.rows / std::size_t(page)));
-    const std::size_t start = (file.rows - pages * std::size_t(page)) / 2;
+    constexpr std::size_t scrolledRows = 960;
+    const std::size_t pages = std::max<std::size_t>(1, std::min(file.rows, scrolledRows) / std::size_t(page));
+    for (std::size_t step = 0; step < pages; ++step) {
+        scrollTo(step * std::size_t(page));
+        viewport.repaint();
+    }
     std::size_t step = 0;
     for (auto _ : state) {
-        scrollTo(start + (step++ % pages) * std::size_t(page));
+        scrollTo((step++ % pages) * std::size_t(page));
         viewport.repaint();
     }
 }
