@@ -35,9 +35,11 @@ using ShapeCache = RecentCache<ShapeKey, Shaped, ShapeKeyHash>;
 constexpr std::size_t textsPerGeneration = 2048;
 
 // The glyphs hold on to their fonts, which must go before the application
-// that made them; so the cache is emptied as the application ends.
+// that made them; so the cache is emptied as the application ends. It is
+// never destroyed itself: at the process's exit, Qt's own globals may
+// already be gone.
 ShapeCache& recentShapes() {
-    static ShapeCache cache(textsPerGeneration);
+    static ShapeCache& cache = *new ShapeCache(textsPerGeneration);
     static bool emptiedWithTheApplication = false;
     if (!emptiedWithTheApplication) {
         emptiedWithTheApplication = true;

@@ -222,10 +222,11 @@ struct PlacementEqual {
 using PlacementCache = RecentCache<PlacementKey, PlacedText, PlacementHash, PlacementEqual>;
 
 // The keys hold fonts, which must go before the application that made them;
-// so the cache is emptied as the application ends.
+// so the cache is emptied as the application ends. It is never destroyed
+// itself: at the process's exit, Qt's own globals may already be gone.
 PlacementCache& recentPlacements() {
     // A screen of rows holds a few hundred texts.
-    static PlacementCache cache(placementsKept);
+    static PlacementCache& cache = *new PlacementCache(placementsKept);
     static bool emptiedWithTheApplication = false;
     if (!emptiedWithTheApplication) {
         emptiedWithTheApplication = true;
