@@ -162,7 +162,8 @@ PreparedInput unreadable(const fs::path& folder) {
 
 PreparedInput nameWithSpaces(const fs::path& folder) { return small(folder, "my table (copy).txt", ";\na;b\n"); }
 
-PreparedInput nameWithLeadingDash(const fs::path& folder) { return small(folder, "-v", ";\na;b\n"); }
+// Named like an option of Qt's own, which must not get to see it.
+PreparedInput nameWithLeadingDash(const fs::path& folder) { return small(folder, "-platform", ";\na;b\n"); }
 
 }  // namespace
 
