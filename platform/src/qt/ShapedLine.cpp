@@ -1,8 +1,8 @@
 #include "qt/ShapedLine.hpp"
 
+#include "qt/KeptUntilApplicationEnds.hpp"
 #include "qt/RecentCache.hpp"
 
-#include <QCoreApplication>
 #include <QGlyphRun>
 #include <QPainter>
 #include <QTextLayout>
@@ -34,22 +34,7 @@ using ShapeCache = RecentCache<ShapeKey, Shaped, ShapeKeyHash>;
 // A screen of rows holds a few hundred texts.
 constexpr std::size_t textsPerGeneration = 2048;
 
-// The glyphs hold on to their fonts, which must go before the application
-// that made them; so the cache is emptied as the application ends. It is
-// never destroyed itself: at the process's exit, Qt's own globals may
-// already be gone.
-ShapeCache& recentShapes() {
-    static ShapeCache& cache = *new ShapeCache(textsPerGeneration);
-    static bool emptiedWithTheApplication = false;
-    if (!emptiedWithTheApplication) {
-        emptiedWithTheApplication = true;
-        qAddPostRoutine([] {
-            cache.clear();
-            emptiedWithTheApplication = false;
-        });
-    }
-    return cache;
-}
+ShapeCache& recentShapes() { return keptUntilApplicationEnds<ShapeCache>(textsPerGeneration); }
 
 // As QPainter::drawText lays a text out: one unbroken line in the painter's direction.
 Shaped shape(const ShapeKey& key, QPaintDevice* device) {

@@ -1,12 +1,12 @@
 #include "qt/TextPlacement.hpp"
 
 #include "qt/MeasuredText.hpp"
+#include "qt/KeptUntilApplicationEnds.hpp"
 #include "qt/RecentCache.hpp"
 #include "qt/Utf8.hpp"
 
 #include <platform/PresentationSpace.hpp>
 
-#include <QCoreApplication>
 #include <QFont>
 #include <QHashFunctions>
 #include <QPaintDevice>
@@ -221,22 +221,8 @@ struct PlacementEqual {
 
 using PlacementCache = RecentCache<PlacementKey, PlacedText, PlacementHash, PlacementEqual>;
 
-// The keys hold fonts, which must go before the application that made them;
-// so the cache is emptied as the application ends. It is never destroyed
-// itself: at the process's exit, Qt's own globals may already be gone.
-PlacementCache& recentPlacements() {
-    // A screen of rows holds a few hundred texts.
-    static PlacementCache& cache = *new PlacementCache(placementsKept);
-    static bool emptiedWithTheApplication = false;
-    if (!emptiedWithTheApplication) {
-        emptiedWithTheApplication = true;
-        qAddPostRoutine([] {
-            cache.clear();
-            emptiedWithTheApplication = false;
-        });
-    }
-    return cache;
-}
+// A screen of rows holds a few hundred texts.
+PlacementCache& recentPlacements() { return keptUntilApplicationEnds<PlacementCache>(placementsKept); }
 
 PlacedText placeAnew(LONG length, const char* text, std::int64_t width, ULONG flags, const QFont& font,
                      QPaintDevice* device) {
