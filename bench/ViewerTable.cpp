@@ -2,32 +2,11 @@
 
 #include <qt/QtAccess.hpp>
 
-namespace {
-
-struct Column {
-    USHORT offset;
-    USHORT width;
-    ULONG style;
-};
-
-// The viewer's columns, in its order.
-constexpr Column columns[] = {
-    {0, 65, DT_WORDBREAK | DT_CENTER},
-    {100, 40, DT_VCENTER},
-    {160, 60, DT_WORDBREAK | DT_RIGHT},
-    {230, 70, DT_LEFT},
-    {330, 70, DT_CENTER},
-    {410, 60, DT_WORDBREAK},
-    {480, 40, DT_RIGHT},
-};
-
-}  // namespace
+#include <ViewerColumns.hpp>
 
 ViewerTable::ViewerTable() : frame_(std::make_unique<IFrameWindow>(1000, 2)) {
     table_ = std::make_unique<ColumnListBox>(100, frame_.get(), frame_.get(), IRectangle(0, 0, 0, 0), IListBox::defaultStyle());
-    table_->setGridStyle(ColumnListBox::vertLines | ColumnListBox::horzLines);
-    table_->setNumberOfLines(2);
-    for (const Column& column : columns) table_->addColumn(column.offset, column.width, column.style);
+    configureViewerTable(*table_);
 }
 
 // The control goes first: it destroys its window while the frame still holds it.

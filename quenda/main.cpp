@@ -3,33 +3,17 @@
 // seven fixed columns, in a frame window that lives until it is closed.
 
 #include "TableFile.hpp"
+#include "ViewerColumns.hpp"
 
 #include <torvanel/ColumnListBox.hpp>
 
 #include <platform/IApplication.hpp>
 #include <platform/IFrameWindow.hpp>
-#include <platform/PresentationSpace.hpp>
 
 #include <cstring>
 #include <iostream>
 
 namespace {
-
-struct Column {
-    USHORT offset;
-    USHORT width;
-    ULONG style;
-};
-
-constexpr Column columns[] = {
-    {0, 65, DT_WORDBREAK | DT_CENTER},
-    {100, 40, DT_VCENTER},
-    {160, 60, DT_WORDBREAK | DT_RIGHT},
-    {230, 70, DT_LEFT},
-    {330, 70, DT_CENTER},
-    {410, 60, DT_WORDBREAK},
-    {480, 40, DT_RIGHT},
-};
 
 // The frame and the control are never freed: they end with the process.
 // Held here, they stay reachable for leak checkers.
@@ -56,9 +40,7 @@ int main(int argc, char* argv[]) {
     const IListBox::Style style = IListBox::defaultStyle();
     const IRectangle noArea(0, 0, 0, 0);
     table = new ColumnListBox(100, frame, frame, noArea, style);
-    table->setGridStyle(ColumnListBox::vertLines | ColumnListBox::horzLines);
-    table->setNumberOfLines(2);
-    for (const Column& column : columns) table->addColumn(column.offset, column.width, column.style);
+    configureViewerTable(*table);
 
     // A file that cannot be read still gets its window, with an empty table.
     const bool readable = loadTable(argc > 1 ? argv[1] : nullptr);
