@@ -176,11 +176,7 @@ int main(int argc, char** argv) {
     PeerReport report;
     std::vector<RowFile> files;
     for (std::size_t rows : options.rows) files.push_back(RowFile::ofRows(rows));
-    // The peer of a size it is not filled at is its largest size run.
-    const RowFile* peerFile = &files.front();
-    for (const RowFile& file : files)
-        if (file.rows <= peerMostRows && file.rows >= peerFile->rows) peerFile = &file;
-    for (const RowFile& file : files) registerSize(report, file, files.front(), file.rows <= peerMostRows ? file : *peerFile);
+    for (const RowFile& file : files) registerSize(report, file, files.front(), peerFileFor(file, files, peerMostRows));
     const int status = runBenchmarks(report);
     loaded.release();
     return status;

@@ -64,3 +64,11 @@ void RowFile::warmPageCache() const {
     }
     std::fclose(in);
 }
+
+const RowFile& peerFileFor(const RowFile& file, const std::vector<RowFile>& files, std::size_t peerMostRows) {
+    if (file.rows <= peerMostRows) return file;
+    const RowFile* peer = &files.front();
+    for (const RowFile& candidate : files)
+        if (candidate.rows <= peerMostRows && candidate.rows >= peer->rows) peer = &candidate;
+    return *peer;
+}

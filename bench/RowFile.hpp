@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // A benchmark input file: the delimiter line (one TAB), then `rows` rows of
 // the RowGenerator, each ended by '\n'. Made once and kept in the data
@@ -19,3 +20,8 @@ struct RowFile {
     // Reads the file once, so that every figure starts from the page cache.
     void warmPageCache() const;
 };
+
+// The file a peer that is filled at no more than peerMostRows runs at beside
+// `file`: file itself while it fits, else the largest of files that does
+// (the first of files when none does).
+const RowFile& peerFileFor(const RowFile& file, const std::vector<RowFile>& files, std::size_t peerMostRows);
