@@ -5,6 +5,7 @@
 #include "BadInputs.hpp"
 
 #include "TableFile.hpp"
+#include "ViewerColumns.hpp"
 #include "ViewerRun.hpp"
 #include "VirtualDisplay.hpp"
 
@@ -34,6 +35,7 @@ struct ReadResult {
 ReadResult readIntoControl(const std::string& path, const Expectation& expected) {
     IFrameWindow frame(1000, 2);
     ColumnListBox table(100, &frame, &frame, IRectangle(0, 0, 0, 0), IListBox::defaultStyle());
+    configureViewerTable(table);
     ColumnListBox::setDefaultDelimiter('\t');
     ReadResult result;
     result.error = readTableFile(path.c_str(), {ColumnListBox::setDefaultDelimiter,

@@ -4,6 +4,7 @@
 // end than after its first round of them (within 10%).
 #include "WindowTestSupport.hpp"
 
+#include "ViewerColumns.hpp"
 #include "qt/QtAccess.hpp"
 
 #include <torvanel/ColumnListBox.hpp>
@@ -43,12 +44,7 @@ double mebibytes(std::size_t bytes) { return double(bytes) / (1 << 20); }
 class Soak : public testing::Test {
 protected:
     Soak() {
-        table.setGridStyle(ColumnListBox::vertLines | ColumnListBox::horzLines);
-        table.setNumberOfLines(2);
-        const struct { USHORT offset, width; ULONG style; } columns[] = {
-            {0, 65, DT_WORDBREAK | DT_CENTER}, {100, 40, DT_VCENTER}, {160, 60, DT_WORDBREAK | DT_RIGHT}, {230, 70, DT_LEFT},
-            {330, 70, DT_CENTER},              {410, 60, DT_WORDBREAK}, {480, 40, DT_RIGHT}};
-        for (const auto& c : columns) table.addColumn(c.offset, c.width, c.style);
+        configureViewerTable(table);
         for (std::size_t i = 0; i < rows; ++i) {
             const std::string n = std::to_string(i);
             table.addItem((n + " red green blue\t" + n + "\tthree words here\t4\t5\tsix seven\t" + n).c_str());
