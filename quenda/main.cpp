@@ -12,6 +12,7 @@
 
 #include <cstring>
 #include <iostream>
+#include <stdexcept>
 
 namespace {
 
@@ -22,15 +23,20 @@ ColumnListBox* table = nullptr;
 
 // Fills the table from the file at path and answers whether all of it could
 // be read. Otherwise it says why on standard error; the rows read before a
-// failed read stay.
+// failed read stay, and so do the rows of a file longer than the list can hold.
 bool loadTable(const char* path) {
     if (path == nullptr) {
         std::cerr << "quenda: no file named; usage: quenda FILE\n";
         return false;
     }
-    const int error = readTableFile(path, {ColumnListBox::setDefaultDelimiter, [](const char* row) { table->addItem(row); }});
-    if (error != 0) std::cerr << "quenda: cannot read '" << path << "': " << std::strerror(error) << '\n';
-    return error == 0;
+    try {
+        const int error = readTableFile(path, {ColumnListBox::setDefaultDelimiter, [](const char* row) { table->addItem(row); }});
+        if (error != 0) std::cerr << "quenda: cannot read '" << path << "': " << std::strerror(error) << '\n';
+        return error == 0;
+    } catch (const std::length_error& full) {
+        std::cerr << "quenda: cannot show all of '" << path << "': " << full.what() << '\n';
+        return false;
+    }
 }
 
 }  // namespace
