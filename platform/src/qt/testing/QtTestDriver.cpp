@@ -1,0 +1,205 @@
+// The test driver on Qt. It finds the widget of a window by the record
+// pointer each of our widgets carries, so it needs nothing of the platform
+// library beyond its public face.
+#include <platform/testing/TestDriver.hpp>
+
+#include <platform/IApplication.hpp>
+#include <platform/IListBox.hpp>
+
+#include "qt/QtPresentationSpace.hpp"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+namespace {
+
+constexpr const char* recordProperty = "torvanelWindow";
+
+QWidget* widgetOf(const IWindowHandle& handle) {
+    if (!handle.isValid() || !QCoreApplication::instance()) return nullptr;
+    for (QWidget* widget : QApplication::allWidgets())
+        if (widget->property(recordProperty).value<void*>() == static_cast<void*>(handle.native())) return widget;
+    return nullptr;
+}
+
+QWidget& widgetOf(const IWindow& window) {
+    QWidget* widget = widgetOf(window.handle());
+    if (!widget) throw std::logic_error("TestDriver: the window is gone");
+    return *widget;
+}
+
+// Where a person's input and a picture of the window go: the item area of a list box.
+QWidget& areaOf(const IWindow& window) {
+    QWidget& widget = widgetOf(window);
+    if (auto* scrolled = qobject_cast<QAbstractScrollArea*>(&widget)) return *scrolled->viewport();
+    return widget;
+}
+
+QWidget& keyboardOf(const IWindow& window) {
+    QWidget& widget = widgetOf(window);
+    if (qobject_cast<QAbstractScrollArea*>(&widget)) return widget;
+    QWidget* focus = widget.focusWidget();
+    return focus ? *focus : widget;
+}
+
+QScrollBar& horizontalBarOf(const IListBox& list) {
+    auto* scrolled = qobject_cast<QAbstractScrollArea*>(&widgetOf(list));
+    if (!scrolled) throw std::logic_error("TestDriver: not a list box");
+    return *scrolled->horizontalScrollBar();
+}
+
+Qt::Key qtKey(TestDriver::Key key) {
+    using Key = TestDriver::Key;
+    switch (key) {
+    case Key::Up: return Qt::Key_Up;
+    case Key::Down: return Qt::Key_Down;
+    case Key::Left: return Qt::Key_Left;
+    case Key::Right: return Qt::Key_Right;
+    case Key::PageUp: return Qt::Key_PageUp;
+    case Key::PageDown: return Qt::Key_PageDown;
+    case Key::Home: return Qt::Key_Home;
+    case Key::End: return Qt::Key_End;
+    case Key::Enter: return Qt::Key_Return;
+    case Key::Space: return Qt::Key_Space;
+    case Key::Escape: return Qt::Key_Escape;
+    case Key::Tab: return Qt::Key_Tab;
+    case Key::Backspace: return Qt::Key_Backspace;
+    }
+    return Qt::Key_unknown;
+}
+
+Qt::KeyboardModifiers qtModifiers(unsigned modifiers) {
+    Qt::KeyboardModifiers qt;
+    if (modifiers & TestDriver::shift) qt |= Qt::ShiftModifier;
+    if (modifiers & TestDriver::control) qt |= Qt::ControlModifier;
+    if (modifiers & TestDriver::alt) qt |= Qt::AltModifier;
+    return qt;
+}
+
+void sendKey(QWidget& to, int key, Qt::KeyboardModifiers modifiers, const QString& text) {
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QApplication::sendEvent(&to, &press);
+    QApplication::sendEvent(&to, &release);
+}
+
+void sendMouse(QWidget& to, QEvent::Type type, QPoint at, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {
+    QMouseEvent event(type, at, to.mapToGlobal(at), Qt::LeftButton, buttons, modifiers);
+    QApplication::sendEvent(&to, &event);
+}
+
+TestDriver::Picture pictureOf(const QImage& image) {
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    TestDriver::Picture picture{rgb.width(), rgb.height(), {}};
+    picture.pixels.reserve(std::size_t(rgb.width()) * std::size_t(rgb.height()));
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        for (int x = 0; x < rgb.width(); ++x) picture.pixels.push_back(line[x] & 0xFFFFFF);
+    }
+    return picture;
+}
+
+class PaintSeen : public QObject {
+public:
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) painted = true;
+        return false;
+    }
+};
+
+}  // namespace
+
+void TestDriver::pumpEvents() { IApplication::current().processEvents(); }
+
+void TestDriver::pressKey(const IWindow& window, Key key, unsigned modifiers) {
+    sendKey(keyboardOf(window), qtKey(key), qtModifiers(modifiers),
+            key == Key::Space ? QStringLiteral(" ") : key == Key::Enter ? QStringLiteral("\r") : QString());
+}
+
+void TestDriver::typeText(const IWindow& window, std::string_view text) {
+    QWidget& to = keyboardOf(window);
+    for (const char32_t c : QString::fromUtf8(text.data(), qsizetype(text.size())).toUcs4()) {
+        const QString character = QString::fromUcs4(&c, 1);
+        sendKey(to, c < 0x80 ? QChar(c).toUpper().unicode() : Qt::Key_unknown, Qt::NoModifier, character);
+    }
+}
+
+void TestDriver::click(const IWindow& window, IPoint at, unsigned modifiers) {
+    QWidget& area = areaOf(window);
+    const QPoint point(at.x, at.y);
+    sendMouse(area, QEvent::MouseButtonPress, point, Qt::LeftButton, qtModifiers(modifiers));
+    sendMouse(area, QEvent::MouseButtonRelease, point, Qt::NoButton, qtModifiers(modifiers));
+}
+
+void TestDriver::doubleClick(const IWindow& window, IPoint at) {
+    QWidget& area = areaOf(window);
+    const QPoint point(at.x, at.y);
+    sendMouse(area, QEvent::MouseButtonPress, point, Qt::LeftButton, {});
+    sendMouse(area, QEvent::MouseButtonRelease, point, Qt::NoButton, {});
+    sendMouse(area, QEvent::MouseButtonDblClick, point, Qt::LeftButton, {});
+    sendMouse(area, QEvent::MouseButtonRelease, point, Qt::NoButton, {});
+}
+
+void TestDriver::turnWheel(const IWindow& window, IPoint at, int notches) {
+    QWidget& area = areaOf(window);
+    const QPointF point(at.x, at.y);
+    QWheelEvent wheel(point, area.mapToGlobal(point), {}, QPoint(0, -notches * 120), Qt::NoButton, {}, Qt::NoScrollPhase,
+                      false);
+    QApplication::sendEvent(&area, &wheel);
+}
+
+bool TestDriver::isAlive(const IWindowHandle& handle) { return widgetOf(handle) != nullptr; }
+
+ISize TestDriver::areaSize(const IWindow& window) {
+    const QWidget& area = areaOf(window);
+    return ISize{area.width(), area.height()};
+}
+
+TestDriver::Picture TestDriver::grab(const IWindow& window) {
+    pumpEvents();
+    return pictureOf(areaOf(window).grab().toImage());
+}
+
+void TestDriver::repaintNow(const IWindow& window) { areaOf(window).repaint(); }
+
+bool TestDriver::paintAfter(const IWindow& window, const std::function<void()>& action, int timeoutMs) {
+    QPointer<QWidget> area = &areaOf(window);
+    PaintSeen seen;
+    area->installEventFilter(&seen);
+    action();
+    QElapsedTimer clock;
+    clock.start();
+    while (!seen.painted && area && clock.elapsed() < timeoutMs) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    if (area) area->removeEventFilter(&seen);
+    return seen.painted;
+}
+
+int TestDriver::horizontalScroll(const IListBox& list) { return horizontalBarOf(list).value(); }
+
+int TestDriver::horizontalScrollMaximum(const IListBox& list) { return horizontalBarOf(list).maximum(); }
+
+void TestDriver::setHorizontalScroll(const IListBox& list, int pixels) { horizontalBarOf(list).setValue(pixels); }
+
+TestDriver::Picture TestDriver::paint(int width, int height, const std::function<void(PresentationSpace&)>& draw,
+                                      const IWindow* fontOf) {
+    IApplication::current();
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.setFont(fontOf ? widgetOf(*fontOf).font() : QApplication::font());
+        QtPresentationSpace space(painter, height, RECTL{0, 0, width, height});
+        draw(space);
+    }
+    return pictureOf(image);
+}

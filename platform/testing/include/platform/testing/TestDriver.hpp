@@ -1,0 +1,72 @@
+#pragma once
+
+#include <platform/IGeometry.hpp>
+#include <platform/IWindow.hpp>
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+class IListBox;
+class PresentationSpace;
+
+// The window system driven as a person would drive it, for tests and
+// benchmarks: keys, clicks, the wheel, and the pixels a window shows. It is
+// built by the backend beside the platform library and never installed; a
+// test written against it runs unchanged on any backend.
+//
+// Points are logical pixels from the top left, y down: of the item area for
+// a list box (where its items are painted), of the whole window otherwise.
+// Pictures are device pixels, so at a device pixel ratio of 2 a picture has
+// twice the width and height of the window.
+class TestDriver {
+public:
+    // A picture in device pixels, top row first, each pixel 0xRRGGBB.
+    struct Picture {
+        int width = 0;
+        int height = 0;
+        std::vector<std::uint32_t> pixels;
+        std::uint32_t at(int x, int y) const { return pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)]; }
+        bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
+    };
+
+    enum class Key { Up, Down, Left, Right, PageUp, PageDown, Home, End, Enter, Space, Escape, Tab, Backspace };
+    enum Modifiers : unsigned { noModifier = 0, shift = 1, control = 2, alt = 4 };
+
+    // Handles every event that is waiting, layouts and paints included.
+    static void pumpEvents();
+
+    // Sends a key press and its release to the window that has the keyboard
+    // within window (the window itself for a list box).
+    static void pressKey(const IWindow& window, Key key, unsigned modifiers = noModifier);
+    // Types UTF-8 text, one key a character.
+    static void typeText(const IWindow& window, std::string_view text);
+    static void click(const IWindow& window, IPoint at, unsigned modifiers = noModifier);
+    static void doubleClick(const IWindow& window, IPoint at);
+    // Turns the wheel over at by whole notches; positive notches scroll down.
+    static void turnWheel(const IWindow& window, IPoint at, int notches);
+
+    // Whether a native window still exists for handle.
+    static bool isAlive(const IWindowHandle& handle);
+    // The size of the item area of a list box, or of the window, in logical pixels.
+    static ISize areaSize(const IWindow& window);
+    // The item area of a list box, or the whole window, as painted now.
+    static Picture grab(const IWindow& window);
+    // Paints the item area of a list box, or the window, now, without waiting for the event loop.
+    static void repaintNow(const IWindow& window);
+    // Runs action, then handles events until the item area of a list box (or
+    // the window) has been painted; false when that took longer than timeoutMs.
+    static bool paintAfter(const IWindow& window, const std::function<void()>& action, int timeoutMs = 10000);
+
+    // The horizontal scroll position of a list box and its largest value, in pixels.
+    static int horizontalScroll(const IListBox& list);
+    static int horizontalScrollMaximum(const IListBox& list);
+    static void setHorizontalScroll(const IListBox& list, int pixels);
+
+    // A presentation space that paints into a picture width by height
+    // pixels, in window's font (the system font for null), as a list box
+    // paints its items; draw is called with it, then the picture is returned.
+    static Picture paint(int width, int height, const std::function<void(PresentationSpace&)>& draw,
+                         const IWindow* fontOf = nullptr);
+};
