@@ -12,7 +12,8 @@
 #include "FuzzInput.hpp"
 #include "reference/Utf8Boundaries.hpp"
 
-#include "qt/QtPresentationSpace.hpp"
+#include "core/drawing/PaintingPresentationSpace.hpp"
+#include "qt/drawing/QtCanvas.hpp"
 
 #include <QFont>
 #include <QGuiApplication>
@@ -73,7 +74,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     QFont font("DejaVu Sans");
     font.setPixelSize(14);
     painter.setFont(font);
-    QtPresentationSpace space(painter, areaHeight, RECTL{0, 0, areaWidth, areaHeight});
+    QtCanvas canvas(painter, areaHeight);
+    PaintingPresentationSpace space(canvas, RECTL{0, 0, areaWidth, areaHeight});
 
     const ULONG flags = drawingFlags(bits);
     const LONG right = LONG(std::uint32_t(left) + std::uint32_t(width));

@@ -1,19 +1,13 @@
 // Item sizes at the edges of their arithmetic, in a real view of ten million
 // rows: the height is 16-bit lines times a 32-bit line height, which may wrap
-// negative or exceed what Qt lays out, and the width reaches past 65535. The
-// view must take any of them and still scroll to the last row, select it and
-// paint it.
-#include "WindowTestSupport.hpp"
-
-#include "qt/QtAccess.hpp"
-
+// negative or exceed what the list lays out, and the width reaches past 65535.
+// The list must take any of them and still scroll to the last row, select it
+// and paint it.
 #include <torvanel/ColumnListBox.hpp>
 
 #include <platform/IFont.hpp>
-
-#include <QAbstractItemView>
-#include <QScrollBar>
-#include <QWidget>
+#include <platform/IFrameWindow.hpp>
+#include <platform/testing/TestDriver.hpp>
 
 #include <gtest/gtest.h>
 
@@ -44,8 +38,8 @@ struct Extent {
     LONG ascender;
     LONG descender;
     USHORT lastOffset, lastWidth;
-    int height;  // of every item, as the view lays it out
-    int width;
+    LONG height;  // of every item, as the list lays it out; -1: held below what was answered
+    LONG width;
     friend void PrintTo(const Extent& e, std::ostream* out) { *out << e.shows; }
 };
 
@@ -67,27 +61,31 @@ TEST_P(ItemExtents, TheViewTakesAnySizeAndStillReachesTheLastRow) {
     box.addColumn(0, 65, DT_WORDBREAK | DT_CENTER);
     box.addColumn(e.lastOffset, e.lastWidth, DT_LEFT);
     box.setNumberOfLines(e.lines);
-    box.setFont(IFont::withMetrics(e.ascender, e.descender));  // the view measures its items again
-    QAbstractItemView* view = itemView(box);
-    grabItems(box);
-    const QRect first = view->visualRect(view->model()->index(0, 0));
-    EXPECT_EQ(first.height(), e.height);
+    box.setFont(IFont::withMetrics(e.ascender, e.descender));  // the list measures its items again
+    TestDriver::grab(box);
+    const auto heightIsRight = [&](LONG height) {
+        return e.height >= 0 ? height == e.height : height > 0 && height < LONG(e.lines) * (e.ascender + e.descender);
+    };
+    if (e.height != 0) {
+        ASSERT_FALSE(box.drawn.empty()) << "nothing was drawn";
+        EXPECT_TRUE(heightIsRight(box.drawn.front().rect.height())) << box.drawn.front().rect.height();
+    }
 
     box.drawn.clear();
     box.select(rows - 1).setTop(rows - 1);
-    grabItems(box);
+    TestDriver::grab(box);
     EXPECT_EQ(box.selection(), rows - 1);
-    if (e.height > 0) {
+    if (e.height != 0) {
         ASSERT_FALSE(box.drawn.empty()) << "nothing was drawn";
         EXPECT_EQ(box.drawn.back().item, rows - 1);
-        EXPECT_EQ(box.drawn.back().rect.height(), e.height);
+        EXPECT_TRUE(heightIsRight(box.drawn.back().rect.height())) << box.drawn.back().rect.height();
         EXPECT_GE(box.drawn.back().rect.width(), e.width);
-        view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->maximum());
+        const int rightmost = TestDriver::horizontalScrollMaximum(box);
+        TestDriver::setHorizontalScroll(box, rightmost);
         box.drawn.clear();
-        grabItems(box);
+        TestDriver::grab(box);
         ASSERT_FALSE(box.drawn.empty()) << "nothing was drawn scrolled to the right";
-        EXPECT_EQ(box.drawn.back().rect.right(), std::max(e.width, qtViewport(box.handle())->width()) -
-                                                     view->horizontalScrollBar()->maximum());
+        EXPECT_EQ(box.drawn.back().rect.right(), std::max(e.width, TestDriver::areaSize(box).width) - rightmost);
     } else {
         EXPECT_TRUE(box.drawn.empty()) << "an item without height was drawn";
     }
@@ -96,7 +94,7 @@ TEST_P(ItemExtents, TheViewTakesAnySizeAndStillReachesTheLastRow) {
 INSTANTIATE_TEST_SUITE_P(
     Sizes, ItemExtents,
     testing::Values(Extent{"theViewersTwoLines", 2, 12, 4, 100, 40, 32, 150},
-                    Extent{"tallerThanQtLaysOutIsClamped", 65535, 1000, 0, 100, 40, QWIDGETSIZE_MAX, 150},
+                    Extent{"tallerThanTheListLaysOutIsHeld", 65535, 1000, 0, 100, 40, -1, 150},
                     Extent{"aProductPast2To31WrapsNegativeAndIsEmpty", 65535, 40000, 0, 100, 40, 0, 150},
                     Extent{"negativeMetricsAreEmpty", 2, -10, 0, 100, 40, 0, 150},
                     Extent{"noLinesIsEmpty", 0, 12, 4, 100, 40, 0, 150},

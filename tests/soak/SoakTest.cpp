@@ -2,18 +2,12 @@
 // clicks, scroll-bar drags and window resizes, each followed by a paint. The
 // view must stay consistent after every step and hold no more memory at the
 // end than after its first round of them (within 10%).
-#include "WindowTestSupport.hpp"
-
 #include "ViewerColumns.hpp"
-#include "qt/QtAccess.hpp"
 
 #include <torvanel/ColumnListBox.hpp>
 
-#include <QAbstractItemView>
-#include <QScrollBar>
-#include <QTest>
-#include <QWheelEvent>
-#include <QWidget>
+#include <platform/IFrameWindow.hpp>
+#include <platform/testing/TestDriver.hpp>
 
 #include <gtest/gtest.h>
 
@@ -24,6 +18,11 @@
 #include <random>
 
 #include <unistd.h>
+
+// Under AddressSanitizer, freed blocks wait in its quarantine, which would
+// count as resident memory that the run holds; here they are given back at
+// once. Options in the environment still apply on top.
+extern "C" __attribute__((visibility("default"), used)) const char* __asan_default_options() { return "quarantine_size_mb=0:thread_local_quarantine_size_kb=0"; }
 
 namespace {
 
@@ -52,35 +51,25 @@ protected:
         frame.setClient(&table);
         frame.moveSizeTo(IRectangle(100, 100, 300, 400));
         frame.show(true);
-        pumpEvents();
+        TestDriver::pumpEvents();
     }
-
-    QAbstractItemView& view() { return *itemView(table); }
-    QWidget& viewport() { return *qtViewport(table.handle()); }
 
     // One thing a person does, chosen by the generator, then a paint.
     void act(std::mt19937& random) {
         auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+        const ISize area = TestDriver::areaSize(table);
+        const auto anywhere = [&] { return IPoint{pick(0, area.width - 1), pick(0, area.height - 1)}; };
+        using Key = TestDriver::Key;
         switch (pick(0, 6)) {
         case 0: {
-            constexpr Qt::Key keys[] = {Qt::Key_Down, Qt::Key_Up, Qt::Key_PageDown, Qt::Key_PageUp,
-                                        Qt::Key_Home, Qt::Key_End, Qt::Key_Left,     Qt::Key_Right};
-            QTest::keyClick(&view(), keys[pick(0, 7)]);
+            constexpr Key keys[] = {Key::Down, Key::Up, Key::PageDown, Key::PageUp, Key::Home, Key::End, Key::Left, Key::Right};
+            TestDriver::pressKey(table, keys[pick(0, 7)]);
             break;
         }
-        case 1: {
-            const QPoint at(pick(0, viewport().width() - 1), pick(0, viewport().height() - 1));
-            QWheelEvent wheel(at, viewport().mapToGlobal(at), {}, QPoint(0, pick(-4, 4) * 120), Qt::NoButton, {},
-                              Qt::NoScrollPhase, false);
-            QCoreApplication::sendEvent(&viewport(), &wheel);
-            break;
-        }
-        case 2:
-            QTest::mouseClick(&viewport(), Qt::LeftButton, {},
-                              QPoint(pick(0, viewport().width() - 1), pick(0, viewport().height() - 1)));
-            break;
-        case 3: view().verticalScrollBar()->setValue(pick(0, view().verticalScrollBar()->maximum())); break;
-        case 4: view().horizontalScrollBar()->setValue(pick(0, view().horizontalScrollBar()->maximum())); break;
+        case 1: TestDriver::turnWheel(table, anywhere(), pick(-4, 4)); break;
+        case 2: TestDriver::click(table, anywhere()); break;
+        case 3: table.setTop(std::size_t(pick(0, int(rows) - 1))); break;
+        case 4: TestDriver::setHorizontalScroll(table, pick(0, TestDriver::horizontalScrollMaximum(table))); break;
         case 5: {
             const int left = pick(0, 200), bottom = pick(0, 200);
             frame.moveSizeTo(IRectangle(left, bottom, left + pick(50, 800), bottom + pick(50, 560)));
@@ -88,16 +77,16 @@ protected:
         }
         case 6: table.select(std::size_t(pick(0, int(rows) - 1))); break;
         }
-        pumpEvents();
-        viewport().repaint();
+        TestDriver::pumpEvents();
+        TestDriver::repaintNow(table);
     }
 
     // Memory is compared at one window size: the window's backing store is
     // as large as the window.
     std::size_t settledResidentBytes() {
         frame.moveSizeTo(IRectangle(100, 100, 300, 400));
-        pumpEvents();
-        viewport().repaint();
+        TestDriver::pumpEvents();
+        TestDriver::repaintNow(table);
         return residentBytes();
     }
 

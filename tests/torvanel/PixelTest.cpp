@@ -1,14 +1,8 @@
 // What a person sees: the viewer's table in a real window, grabbed as pixels.
 #include "ControlFixture.hpp"
 
-#include "qt/QtAccess.hpp"
-
-#include <platform/IApplication.hpp>
 #include <platform/IFont.hpp>
-
-#include <QImage>
-#include <QPixmap>
-#include <QWidget>
+#include <platform/testing/TestDriver.hpp>
 
 #include <gtest/gtest.h>
 
@@ -42,15 +36,12 @@ protected:
         frame.setClient(box.get());
         frame.moveSizeTo(IRectangle(100, 100, 800, 400));
         frame.show();
-        IApplication::current().processEvents();
-        QWidget* viewport = qtViewport(box->handle());
-        ASSERT_NE(viewport, nullptr);
-        image = viewport->grab().toImage();
-        ASSERT_GE(image.width(), 600);
-        ASSERT_GE(image.height(), 3 * itemHeight);
+        image = TestDriver::grab(*box);
+        ASSERT_GE(image.width, 600);
+        ASSERT_GE(image.height, 3 * itemHeight);
     }
 
-    LONG at(int x, int y) const { return LONG(image.pixel(x, y) & 0xFFFFFF); }
+    LONG at(int x, int y) const { return LONG(image.at(x, y)); }
     int itemTop(int item) const { return item * itemHeight; }
 
     // Pixels that are not the background, within x [left, right) and y [top, bottom).
@@ -68,7 +59,7 @@ protected:
     }
 
     std::unique_ptr<ColumnListBox> box;
-    QImage image;
+    TestDriver::Picture image;
 };
 
 TEST_F(Pixels, GridLinesRunDownEveryItemAfterEveryColumnAndAlongItsBottomRow) {

@@ -18,6 +18,9 @@ public:
 
     IHandler& handleEventsFor(IWindow* window);
     IHandler& stopHandlingEventsFor(IWindow* window);
+    // Whether the handler handles window's events: from handleEventsFor until
+    // stopHandlingEventsFor, or until the window object is destroyed.
+    bool isHandlingEventsFor(const IWindow* window) const noexcept;
 
 private:
     std::vector<IWindow*> windows_;

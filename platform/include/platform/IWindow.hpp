@@ -7,7 +7,7 @@
 #include <cstdint>
 
 class IFont;
-struct NativeWindow;
+class NativeWindow;
 
 // Names a window of the window system, whether or not an IWindow object
 // wraps it. A null handle names no window.

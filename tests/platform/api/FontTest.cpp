@@ -1,53 +1,44 @@
 #include "WindowTestSupport.hpp"
 
-#include "qt/QtAccess.hpp"
-
 #include <platform/IFont.hpp>
-
-#include <QAbstractItemView>
-#include <QApplication>
-#include <QFontMetrics>
-#include <QWidget>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-TEST(Font, AFaceAndSizeReportQtsMetrics) {
-    IFont font("DejaVu Sans", 20);
-    QFont qfont("DejaVu Sans", 20);
-    QFontMetrics metrics(qfont);
+TEST(Font, AFaceAndSizeAreThoseAskedFor) {
+    const IFont font("DejaVu Sans", 20);
     EXPECT_EQ(font.name(), "DejaVu Sans");
     EXPECT_EQ(font.pointSize(), 20u);
-    EXPECT_EQ(font.maxAscender(), metrics.ascent());
-    EXPECT_EQ(font.maxDescender(), metrics.descent());
+    EXPECT_GT(font.maxAscender(), IFont("DejaVu Sans", 10).maxAscender());
+    EXPECT_GT(font.maxDescender(), 0);
     EXPECT_FALSE(font.hasFixedMetrics());
 }
 
-TEST(Font, WithoutAWindowItIsTheApplicationFont) {
-    IFont font(nullptr);
-    QFontMetrics metrics(QApplication::font());
-    EXPECT_EQ(font.name(), QApplication::font().family().toStdString());
-    EXPECT_EQ(font.maxAscender() + font.maxDescender(), metrics.ascent() + metrics.descent());
+TEST(Font, AWindowStartsWithTheSystemFont) {
+    const IFont system(nullptr);
+    const IListBox list(1, nullptr, nullptr, IRectangle(), IListBox::Style());
+    const IFont font = list.font();
+    EXPECT_EQ(font.name(), system.name());
+    EXPECT_EQ(font.maxAscender() + font.maxDescender(), system.maxAscender() + system.maxDescender());
 }
 
-TEST(Font, SetFontChangesTheWidgetAndTheWindowReportsIt) {
+TEST(Font, SetFontChangesTheWindowsFont) {
     IListBox list(1, nullptr, nullptr, IRectangle(), IListBox::Style());
     list.setFont(IFont("DejaVu Sans", 17));
-    QFont qfont = qtWidget(list.handle())->font();
-    EXPECT_EQ(qfont.pointSize(), 17);
-    IFont font = list.font();
+    const IFont font = list.font();
+    EXPECT_EQ(font.name(), "DejaVu Sans");
     EXPECT_EQ(font.pointSize(), 17u);
-    EXPECT_EQ(font.maxAscender(), QFontMetrics(qfont).ascent());
+    EXPECT_EQ(font.maxAscender(), IFont("DejaVu Sans", 17).maxAscender());
     EXPECT_FALSE(font.hasFixedMetrics());
 }
 
-TEST(Font, FixedMetricsOverrideWhatQtMeasuresAndKeepTheFace) {
+TEST(Font, FixedMetricsStandForWhatTheFaceMeasuresAndKeepTheFace) {
     IListBox list(1, nullptr, nullptr, IRectangle(), IListBox::Style());
-    QFont before = qtWidget(list.handle())->font();
+    const std::string before = list.font().name();
     list.setFont(IFont::withMetrics(11, 4));
-    EXPECT_EQ(qtWidget(list.handle())->font().family(), before.family());
     IFont font = list.font();
+    EXPECT_EQ(font.name(), before);
     EXPECT_TRUE(font.hasFixedMetrics());
     EXPECT_EQ(font.maxAscender(), 11);
     EXPECT_EQ(font.maxDescender(), 4);
@@ -61,9 +52,14 @@ TEST(Font, AListBoxDrawingItselfLinesItsItemsUpByTheFixedLineHeight) {
     box.list.setOwnerDraw(false);
     box.list.setFont(IFont::withMetrics(20, 7));
     box.addItems(3);
-    grabItems(box.list);
-    QAbstractItemView* view = itemView(box.list);
-    EXPECT_EQ(view->visualRect(view->model()->index(1, 0)).height(), 27);
+    box.list.select(1);
+    const Picture picture = grabItems(box.list);
+    // The second item's highlight fills rows 27 to 53 and no other.
+    const std::uint32_t highlight = rgbOf(box.list.hiliteBackgroundColor());
+    EXPECT_NE(picture.at(picture.width - 2, 26), highlight);
+    EXPECT_EQ(picture.at(picture.width - 2, 27), highlight);
+    EXPECT_EQ(picture.at(picture.width - 2, 53), highlight);
+    EXPECT_NE(picture.at(picture.width - 2, 54), highlight);
 }
 
 }  // namespace

@@ -1,10 +1,5 @@
 #include "WindowTestSupport.hpp"
 
-#include "qt/QtAccess.hpp"
-
-#include <QAbstractItemView>
-#include <QPointer>
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -113,8 +108,10 @@ TEST(ListBoxItems, RemoveAllEmptiesTheListAndItsSelection) {
     EXPECT_EQ(box.list.selection(), IListBox::notFound);
     EXPECT_EQ(box.list.itemText(0), "");
     EXPECT_EQ(box.list.addItem("again"), 0u);
+    box.handler.draws.clear();
     grabItems(box.list);
-    EXPECT_EQ(itemView(box.list)->model()->rowCount(), 1);
+    ASSERT_EQ(box.handler.draws.size(), 1u) << "the list shows other items than the one it holds";
+    EXPECT_EQ(box.handler.draws.front().item, 0u);
 }
 
 TEST(ListBoxItems, AMillionItemsAddedBeforeShowingAreAllThere) {
@@ -124,7 +121,9 @@ TEST(ListBoxItems, AMillionItemsAddedBeforeShowingAreAllThere) {
     box.list.addItem("last");
     box.frame.show();
     grabItems(box.list);
-    EXPECT_EQ(itemView(box.list)->model()->rowCount(), 1'000'001);
+    box.list.setTop(1'000'000);
+    EXPECT_EQ(box.list.top(), 1'000'001u - std::size_t(TestDriver::areaSize(box.list).height / 20))
+        << "the list scrolls to another last item";
     box.list.select(1'000'000);
     EXPECT_EQ(box.list.selection(), 1'000'000u);
     EXPECT_EQ(box.list.itemText(1'000'000), "last");
@@ -135,7 +134,7 @@ TEST(ListBoxStyle, VisibleDecidesWhetherTheWindowShowsWithItsParent) {
     IListBox shown(1, &frame, &frame, IRectangle(0, 0, 50, 50), IListBox::visible);
     IListBox hidden(2, &frame, &frame, IRectangle(0, 0, 50, 50), IListBox::Style());
     frame.show();
-    pumpEvents();
+    TestDriver::pumpEvents();
     EXPECT_TRUE(shown.isVisible());
     EXPECT_FALSE(hidden.isVisible());
 }
@@ -144,10 +143,9 @@ TEST(ListBoxGeometry, RectIsInTheParentsCoordinatesWithYUp) {
     IFrameWindow frame(1);
     frame.moveSizeTo(IRectangle(0, 0, 400, 300));
     IListBox list(1, &frame, &frame, IRectangle(10, 20, 110, 70), IListBox::visible);
-    EXPECT_EQ(qtWidget(list.handle())->geometry(), QRect(10, 300 - 70, 100, 50));
     EXPECT_EQ(list.rect(), IRectangle(10, 20, 110, 70));
     list.moveSizeTo(IRectangle(0, 0, 400, 300));
-    EXPECT_EQ(qtWidget(list.handle())->geometry(), QRect(0, 0, 400, 300));
+    EXPECT_EQ(list.rect(), IRectangle(0, 0, 400, 300));
 }
 
 }  // namespace

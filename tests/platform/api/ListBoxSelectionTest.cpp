@@ -1,13 +1,5 @@
 #include "WindowTestSupport.hpp"
 
-#include "qt/QtAccess.hpp"
-
-#include <QAbstractItemView>
-#include <QApplication>
-#include <QKeyEvent>
-#include <QMouseEvent>
-#include <QWidget>
-
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -24,11 +16,8 @@ protected:
         box.frame.setFocus();
         grabItems(box.list);
     }
-    int rowsPerPage() const { return qtViewport(box.list.handle())->height() / 20; }
-    void press(Qt::Key key) {
-        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
-        QApplication::sendEvent(qtWidget(box.list.handle()), &event);
-    }
+    int rowsPerPage() const { return TestDriver::areaSize(box.list).height / 20; }
+    void press(TestDriver::Key key) { TestDriver::pressKey(box.list, key); }
 
     FramedListBox box;
 };
@@ -51,7 +40,7 @@ TEST_F(ListBoxSelection, SelectingOneItemDeselectsTheOther) {
 struct KeyCase {
     const char* shows;
     std::size_t from;
-    std::vector<Qt::Key> keys;
+    std::vector<TestDriver::Key> keys;
     std::size_t expected;
     int plusPages = 0;  // rows that fit in the list, added to expected
     friend void PrintTo(const KeyCase& c, std::ostream* out) { *out << c.shows; }
@@ -61,7 +50,7 @@ class KeyboardSelection : public ListBoxSelection, public testing::WithParamInte
 
 TEST_P(KeyboardSelection, MovesTheSelectionAndShowsIt) {
     box.list.select(GetParam().from);
-    for (Qt::Key key : GetParam().keys) press(key);
+    for (TestDriver::Key key : GetParam().keys) press(key);
     std::size_t expected = GetParam().expected + GetParam().plusPages * rowsPerPage();
     EXPECT_EQ(box.list.selection(), expected);
     std::size_t top = box.list.top();
@@ -69,31 +58,25 @@ TEST_P(KeyboardSelection, MovesTheSelectionAndShowsIt) {
     EXPECT_LT(expected, top + rowsPerPage()) << "the selected item is out of sight";
 }
 
+using Key = TestDriver::Key;
+
 INSTANTIATE_TEST_SUITE_P(Keys, KeyboardSelection,
-                         testing::Values(KeyCase{"down", 5, {Qt::Key_Down}, 6}, KeyCase{"up", 5, {Qt::Key_Up}, 4},
-                                         KeyCase{"upAtTheFirstStays", 0, {Qt::Key_Up}, 0},
-                                         KeyCase{"pageUpMovesOnePage", 50, {Qt::Key_PageUp}, 50, -1},
-                                         KeyCase{"downAtTheLastStays", itemCount - 1, {Qt::Key_Down}, itemCount - 1},
-                                         KeyCase{"end", 5, {Qt::Key_End}, itemCount - 1}, KeyCase{"home", 50, {Qt::Key_Home}, 0},
-                                         KeyCase{"pageDownMovesOnePage", 5, {Qt::Key_PageDown}, 5, 1},
-                                         KeyCase{"pageDownStopsAtTheLast", 95, {Qt::Key_PageDown}, itemCount - 1},
-                                         KeyCase{"pageUpStopsAtTheFirst", 5, {Qt::Key_PageUp}, 0},
-                                         KeyCase{"endThenUp", 5, {Qt::Key_End, Qt::Key_Up}, itemCount - 2}),
+                         testing::Values(KeyCase{"down", 5, {Key::Down}, 6}, KeyCase{"up", 5, {Key::Up}, 4},
+                                         KeyCase{"upAtTheFirstStays", 0, {Key::Up}, 0},
+                                         KeyCase{"pageUpMovesOnePage", 50, {Key::PageUp}, 50, -1},
+                                         KeyCase{"downAtTheLastStays", itemCount - 1, {Key::Down}, itemCount - 1},
+                                         KeyCase{"end", 5, {Key::End}, itemCount - 1}, KeyCase{"home", 50, {Key::Home}, 0},
+                                         KeyCase{"pageDownMovesOnePage", 5, {Key::PageDown}, 5, 1},
+                                         KeyCase{"pageDownStopsAtTheLast", 95, {Key::PageDown}, itemCount - 1},
+                                         KeyCase{"pageUpStopsAtTheFirst", 5, {Key::PageUp}, 0},
+                                         KeyCase{"endThenUp", 5, {Key::End, Key::Up}, itemCount - 2}),
                          [](const auto& info) { return std::string(info.param.shows); });
 
-void click(const IListBox& list, QPoint point) {
-    QWidget* viewport = qtViewport(list.handle());
-    QMouseEvent press(QEvent::MouseButtonPress, point, viewport->mapToGlobal(point), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, point, viewport->mapToGlobal(point), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(viewport, &press);
-    QApplication::sendEvent(viewport, &release);
-}
-
 TEST_F(ListBoxSelection, AClickSelectsTheItemUnderTheMouse) {
-    click(box.list, QPoint(10, 20 * 3 + 5));
+    TestDriver::click(box.list, {10, 20 * 3 + 5});
     EXPECT_EQ(box.list.selection(), 3u);
     box.list.setTop(10);
-    click(box.list, QPoint(10, 20 * 2 + 19));
+    TestDriver::click(box.list, {10, 20 * 2 + 19});
     EXPECT_EQ(box.list.selection(), 12u) << "the click did not count from the top item";
 }
 
@@ -103,7 +86,7 @@ TEST(ListBoxClick, BelowTheLastItemKeepsTheSelection) {
     box.list.select(1);
     grabItems(box.list);
     ASSERT_EQ(box.list.selection(), 1u);
-    click(box.list, QPoint(10, 20 * 5));
+    TestDriver::click(box.list, {10, 20 * 5});
     EXPECT_EQ(box.list.selection(), 1u);
 }
 
@@ -114,7 +97,7 @@ TEST_F(ListBoxSelection, SetTopScrollsByWholeItems) {
     grabItems(box.list);
     ASSERT_FALSE(box.handler.draws.empty());
     EXPECT_EQ(box.handler.draws.front().item, 40u);
-    int height = qtViewport(box.list.handle())->height();
+    const LONG height = TestDriver::areaSize(box.list).height;
     EXPECT_EQ(box.handler.draws.front().rect.top(), height) << "the top item does not start at the top edge";
     box.list.setTop(itemCount + 5);
     EXPECT_EQ(box.list.top(), std::size_t(itemCount - rowsPerPage())) << "scrolled past the last page";

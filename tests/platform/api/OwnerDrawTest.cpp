@@ -1,10 +1,6 @@
 #include "WindowTestSupport.hpp"
 
-#include "qt/QtAccess.hpp"
-
-#include <QAbstractItemView>
-#include <QScrollBar>
-#include <QWidget>
+#include <platform/IFont.hpp>
 
 #include <gtest/gtest.h>
 
@@ -14,15 +10,11 @@
 
 namespace {
 
-constexpr ULONG red = 0xFF0000;
+constexpr std::uint32_t red = 0xFF0000;
 
 class OwnerDraw : public testing::Test {
 protected:
-    QWidget& viewport() const { return *qtViewport(box.list.handle()); }
-    QRect itemRect(int row) const {
-        QAbstractItemView* view = itemView(box.list);
-        return view->visualRect(view->model()->index(row, 0));
-    }
+    ISize area() const { return TestDriver::areaSize(box.list); }
     const RecordingDrawHandler::DrawRequest* drawOf(std::size_t item) const {
         auto it = std::find_if(box.handler.draws.begin(), box.handler.draws.end(), [&](auto& d) { return d.item == item; });
         return it == box.handler.draws.end() ? nullptr : &*it;
@@ -35,10 +27,10 @@ TEST_F(OwnerDraw, AsksForTheItemsOnScreenWithRectanglesGrowingUpFromTheBottom) {
     box.addItems(50);
     box.handler.size = {300, 20};
     grabItems(box.list);
-    int height = viewport().height();
-    int width = viewport().width();
-    int shown = (height + 19) / 20;
-    for (int row = 0; row < shown; ++row) {
+    const LONG height = area().height;
+    const LONG width = area().width;
+    const LONG shown = (height + 19) / 20;
+    for (LONG row = 0; row < shown; ++row) {
         const auto* draw = drawOf(std::size_t(row));
         ASSERT_TRUE(draw) << "item " << row << " was not drawn";
         EXPECT_EQ(draw->rect, IRectangle(0, height - 20 * (row + 1), std::max(width, 300), height - 20 * row)) << "item " << row;
@@ -51,21 +43,21 @@ TEST_F(OwnerDraw, ALineAtTheItemBottomLandsOnItsBottomPixelRow) {
     box.addItems(5);
     box.handler.size = {120, 20};
     box.handler.edgeRGB = red;
-    QImage image = grabItems(box.list);
+    const Picture picture = grabItems(box.list);
     for (int row = 0; row < 3; ++row) {
-        int bottom = 20 * row + 19;
-        EXPECT_EQ(image.pixelColor(60, bottom), QColor(Qt::red)) << "item " << row;
-        EXPECT_NE(image.pixelColor(60, bottom - 1), QColor(Qt::red)) << "item " << row;
-        EXPECT_NE(image.pixelColor(60, bottom + 1 - 20), QColor(Qt::red)) << "item " << row << ": its top row";
-        EXPECT_EQ(image.pixelColor(0, bottom - 10), QColor(Qt::red)) << "item " << row << ": its left column";
+        const int bottom = 20 * row + 19;
+        EXPECT_EQ(picture.at(60, bottom), red) << "item " << row;
+        EXPECT_NE(picture.at(60, bottom - 1), red) << "item " << row;
+        EXPECT_NE(picture.at(60, bottom + 1 - 20), red) << "item " << row << ": its top row";
+        EXPECT_EQ(picture.at(0, bottom - 10), red) << "item " << row << ": its left column";
     }
 }
 
 struct SizeCase {
     const char* shows;
     ISize answered;
-    int expectedHeight;  // the item height the view lays out
-    int expectedWidth;   // -1: as wide as the viewport
+    LONG expectedHeight;  // the item height the list lays out; -1: held within the answer, above 0
+    LONG expectedWidth;   // -1: as wide as the item area; -2: held within the answer, above the item area
     friend void PrintTo(const SizeCase& c, std::ostream* out) { *out << c.shows; }
 };
 
@@ -76,10 +68,18 @@ TEST_P(OwnerDrawnSize, ItemsHaveTheAnsweredSizeWithinWhatQtLaysOut) {
     box.addItems(30);
     box.list.refresh();
     grabItems(box.list);
-    QRect rect = itemRect(0);
-    int expectedWidth = GetParam().expectedWidth < 0 ? viewport().width() : GetParam().expectedWidth;
-    EXPECT_EQ(rect.height(), GetParam().expectedHeight);
-    EXPECT_EQ(rect.width(), expectedWidth);
+    const SizeCase& c = GetParam();
+    if (c.expectedHeight == 0) {
+        EXPECT_TRUE(box.handler.draws.empty()) << "items without height were drawn";
+    } else {
+        ASSERT_FALSE(box.handler.draws.empty());
+        const IRectangle rect = box.handler.draws.front().rect;
+        if (c.expectedHeight > 0) EXPECT_EQ(rect.height(), c.expectedHeight);
+        else EXPECT_TRUE(rect.height() > 0 && rect.height() < c.answered.height) << rect.height();
+        if (c.expectedWidth >= 0) EXPECT_EQ(rect.width(), c.expectedWidth);
+        else if (c.expectedWidth == -1) EXPECT_EQ(rect.width(), area().width);
+        else EXPECT_TRUE(rect.width() > area().width && rect.width() < c.answered.width) << rect.width();
+    }
     // The view still works: it scrolls, selects and paints.
     box.list.select(29).setTop(10);
     EXPECT_EQ(box.list.selection(), 29u);
@@ -90,8 +90,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, OwnerDrawnSize,
                          testing::Values(SizeCase{"widerThanTheViewport", {500, 24}, 24, 500},
                                          SizeCase{"narrowerThanTheViewport", {10, 15}, 15, -1},
                                          SizeCase{"negativeIsEmpty", {-5, -7}, 0, -1},
-                                         SizeCase{"absurdIsClampedToWhatQtLaysOut", {INT_MAX, INT_MAX}, QWIDGETSIZE_MAX,
-                                                  QWIDGETSIZE_MAX}),
+                                         SizeCase{"absurdIsHeldToWhatTheListLaysOut", {INT_MAX, INT_MAX}, -1, -2}),
                          [](const auto& info) { return std::string(info.param.shows); });
 
 TEST(OwnerDrawnLayout, ASizeChangedAfterAttachingAndBeforeTheFirstLayoutShows) {
@@ -115,9 +114,8 @@ TEST_F(OwnerDraw, AWideItemScrollsSidewaysUpToItsWidth) {
     box.handler.size = {1000, 20};
     box.addItems(3);
     grabItems(box.list);
-    QScrollBar* bar = itemView(box.list)->horizontalScrollBar();
-    EXPECT_EQ(bar->maximum(), 1000 - viewport().width());
-    bar->setValue(50);
+    EXPECT_EQ(TestDriver::horizontalScrollMaximum(box.list), 1000 - area().width);
+    TestDriver::setHorizontalScroll(box.list, 50);
     box.handler.draws.clear();
     grabItems(box.list);
     const auto* draw = drawOf(0);
@@ -135,13 +133,13 @@ TEST_F(OwnerDraw, TheHandlerAttachedLastIsAskedFirst) {
     grabItems(box.list);
     EXPECT_FALSE(later.draws.empty());
     EXPECT_TRUE(box.handler.draws.empty()) << "the earlier handler was asked although the later one answered";
-    EXPECT_EQ(itemRect(0).height(), 40);
+    EXPECT_EQ(drawnItemHeight(later), 40);
 
     later.answers = false;
     box.list.refresh();
     grabItems(box.list);
     EXPECT_FALSE(box.handler.draws.empty()) << "a handler that answers false does not pass the request on";
-    EXPECT_EQ(itemRect(0).height(), 20);
+    EXPECT_EQ(drawnItemHeight(box.handler), 20);
 }
 
 TEST_F(OwnerDraw, AHandlerThatThrowsIsLoggedAndTheListGoesOn) {
@@ -171,21 +169,23 @@ TEST_P(PlainDrawing, TheListDrawsTheTextItselfWithTheSelectionInHighlightColours
     box.list.addItem("WWWWWWWW");
     box.list.addItem("WWWWWWWW");
     box.list.select(1);
-    QImage image = grabItems(box.list);
-    QRect first = itemRect(0), second = itemRect(1);
-    ASSERT_GT(first.height(), 0);
-    QColor highlight = qtColor(box.list.hiliteBackgroundColor());
-    QColor base = qtColor(box.list.backgroundColor());
-    EXPECT_EQ(image.pixelColor(second.right() - 1, second.center().y()), highlight);
-    EXPECT_EQ(image.pixelColor(first.right() - 1, first.center().y()), base);
-    auto hasColour = [&](QRect r, QColor c) {
-        for (int y = r.top(); y <= r.bottom(); ++y)
-            for (int x = r.left(); x < std::min(r.right(), 120); ++x)
-                if (image.pixelColor(x, y) == c) return true;
+    const Picture picture = grabItems(box.list);
+    // Plain items are a line of the list's font high.
+    const IFont font = box.list.font();
+    const int height = font.maxAscender() + font.maxDescender();
+    ASSERT_GT(height, 0);
+    const std::uint32_t highlight = rgbOf(box.list.hiliteBackgroundColor());
+    const std::uint32_t base = rgbOf(box.list.backgroundColor());
+    EXPECT_EQ(picture.at(picture.width - 2, height + height / 2), highlight);
+    EXPECT_EQ(picture.at(picture.width - 2, height / 2), base);
+    auto hasColour = [&](int top, std::uint32_t colour) {
+        for (int y = top; y < top + height; ++y)
+            for (int x = 0; x < 120; ++x)
+                if (picture.at(x, y) == colour) return true;
         return false;
     };
-    EXPECT_TRUE(hasColour(first, qtColor(box.list.foregroundColor()))) << "no text in the unselected item";
-    EXPECT_TRUE(hasColour(second, qtColor(box.list.hiliteForegroundColor()))) << "no text in the selected item";
+    EXPECT_TRUE(hasColour(0, rgbOf(box.list.foregroundColor()))) << "no text in the unselected item";
+    EXPECT_TRUE(hasColour(height, rgbOf(box.list.hiliteForegroundColor()))) << "no text in the selected item";
 }
 
 INSTANTIATE_TEST_SUITE_P(WhenNoHandlerDraws, PlainDrawing,
@@ -205,21 +205,6 @@ TEST_F(OwnerDraw, ADestroyedHandlerIsNoLongerAsked) {
     box.list.refresh();
     grabItems(box.list);
     EXPECT_FALSE(box.handler.draws.empty());
-}
-
-TEST_F(OwnerDraw, TheListBoxColoursAreItsActivePalette) {
-    QWidget* widget = qtWidget(box.list.handle());
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Active, QPalette::Text, QColor(1, 2, 3));
-    palette.setColor(QPalette::Active, QPalette::Base, QColor(4, 5, 6));
-    palette.setColor(QPalette::Active, QPalette::HighlightedText, QColor(7, 8, 9));
-    palette.setColor(QPalette::Active, QPalette::Highlight, QColor(10, 11, 12));
-    palette.setColor(QPalette::Inactive, QPalette::Highlight, QColor(99, 99, 99));
-    widget->setPalette(palette);
-    EXPECT_EQ(box.list.foregroundColor(), IColor(1, 2, 3));
-    EXPECT_EQ(box.list.backgroundColor(), IColor(4, 5, 6));
-    EXPECT_EQ(box.list.hiliteForegroundColor(), IColor(7, 8, 9));
-    EXPECT_EQ(box.list.hiliteBackgroundColor(), IColor(10, 11, 12));
 }
 
 }  // namespace

@@ -1,10 +1,5 @@
 #include "WindowTestSupport.hpp"
 
-#include "qt/QtAccess.hpp"
-
-#include <QPointer>
-#include <QWidget>
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -20,21 +15,20 @@ TEST(WindowLifetime, DeletingTheWrapperOfATakenOverWindowLeavesTheWindow) {
         handler.handleEventsFor(&list);
         list.addItem("survives");
     }
-    QPointer<QWidget> widget = qtWidget(window);
-    ASSERT_TRUE(widget);
+    ASSERT_TRUE(TestDriver::isAlive(window));
     grabItems(IListBox(window));
     EXPECT_EQ(IWindow::handleWithId(5, frame.handle()), window);
     EXPECT_EQ(IListBox(window).itemText(0), "survives");
     IWindow::destroyWindow(window);
-    EXPECT_FALSE(widget);
+    EXPECT_FALSE(TestDriver::isAlive(window));
 }
 
 TEST(WindowLifetime, DeletingTheWrapperOfACreatedWindowDestroysTheWindow) {
     IFrameWindow frame(1);
     auto list = std::make_unique<IListBox>(5, &frame, &frame, IRectangle(), IListBox::defaultStyle());
-    QPointer<QWidget> widget = qtWidget(list->handle());
+    const IWindowHandle window = list->handle();
     list.reset();
-    EXPECT_FALSE(widget);
+    EXPECT_FALSE(TestDriver::isAlive(window));
     EXPECT_FALSE(IWindow::handleWithId(5, frame.handle()).isValid());
 }
 
@@ -46,7 +40,7 @@ TEST(WindowLifetime, AWindowDestroyedWithItsParentLeavesItsWrapperSafe) {
     list.addItem("text");
     frame->setClient(&list);
     frame.reset();
-    EXPECT_FALSE(qtWidget(list.handle()));
+    EXPECT_FALSE(TestDriver::isAlive(list.handle()));
     EXPECT_FALSE(list.isVisible());
     EXPECT_EQ(list.selection(), IListBox::notFound);
     list.select(0).setTop(0).setOwnerDraw().refresh().moveSizeTo(IRectangle(0, 0, 10, 10));
@@ -54,27 +48,31 @@ TEST(WindowLifetime, AWindowDestroyedWithItsParentLeavesItsWrapperSafe) {
     EXPECT_EQ(list.itemText(0), "text") << "the items are the record's, not the widget's";
 }
 
-TEST(WindowLifetime, AHandlerOutlivingItsWindowDetachesCleanly) {
+TEST(WindowLifetime, AHandlerOutlivingItsWindowIsDetachedFromIt) {
     RecordingDrawHandler handler;
+    const IListBox* gone = nullptr;
     {
         IListBox list(5, nullptr, nullptr, IRectangle(), IListBox::Style());
         handler.handleEventsFor(&list);
+        ASSERT_TRUE(handler.isHandlingEventsFor(&list));
+        gone = &list;
     }
-    // The handler's destructor must not touch the window that is gone.
+    // Its destructor must not reach for the window that is gone.
+    EXPECT_FALSE(handler.isHandlingEventsFor(gone));
 }
 
 TEST(WindowLifetime, DestroyWindowLeavesAWindowItsObjectOwns) {
     IFrameWindow frame(1);
     IListBox list(5, &frame, &frame, IRectangle(), IListBox::defaultStyle());
     IWindow::destroyWindow(list.handle());
-    EXPECT_TRUE(qtWidget(list.handle()));
+    EXPECT_TRUE(TestDriver::isAlive(list.handle()));
 }
 
 TEST(WindowLifetime, DestroyWindowTakesATakenOverWindowFromUnderItsWrapper) {
     IFrameWindow frame(1);
     IListBox list(IListBox::createWindow(5, frame.handle(), frame.handle(), IRectangle()));
     IWindow::destroyWindow(list.handle());
-    EXPECT_FALSE(qtWidget(list.handle()));
+    EXPECT_FALSE(TestDriver::isAlive(list.handle()));
     EXPECT_EQ(list.count(), 0u);
 }
 
@@ -86,7 +84,7 @@ TEST(WindowLifetime, TwoWrappersOfOneWindowGoInEitherOrder) {
         EXPECT_EQ(owner->itemText(0), "through the second wrapper");
         IListBox second(owner->handle());
         owner.reset();
-        EXPECT_FALSE(qtWidget(second.handle())) << "the owner took its window along";
+        EXPECT_FALSE(TestDriver::isAlive(second.handle())) << "the owner took its window along";
         EXPECT_EQ(second.count(), 1u);
     }
     EXPECT_FALSE(IWindow::handleWithId(5, frame.handle()).isValid());

@@ -1,11 +1,6 @@
 #include "WindowTestSupport.hpp"
 
-#include "qt/QtAccess.hpp"
-
-#include <platform/IApplication.hpp>
-
-#include <QAbstractItemView>
-#include <QWidget>
+#include <string>
 
 bool RecordingDrawHandler::setItemSize(IListBoxSizeItemEvent& event) {
     ++sizeRequests;
@@ -38,20 +33,17 @@ FramedListBox::FramedListBox() {
     frame.setClient(&list);
     frame.moveSizeTo(IRectangle(100, 100, 300, 400));
     frame.show();
-    pumpEvents();
+    TestDriver::pumpEvents();
 }
 
 void FramedListBox::addItems(std::size_t n) {
     for (std::size_t i = 0; i < n; ++i) list.addItem(("item " + std::to_string(i)).c_str());
 }
 
-QAbstractItemView* itemView(const IWindow& list) { return qobject_cast<QAbstractItemView*>(qtWidget(list.handle())); }
+Picture grabItems(const IListBox& list) { return TestDriver::grab(list); }
 
-void pumpEvents() { IApplication::current().processEvents(); }
+std::uint32_t rgbOf(const IColor& color) { return std::uint32_t(color.asRGBLong()); }
 
-QImage grabItems(const IListBox& list) {
-    pumpEvents();
-    return qtViewport(list.handle())->grab().toImage();
+LONG drawnItemHeight(const RecordingDrawHandler& handler) {
+    return handler.draws.empty() ? -1 : handler.draws.back().rect.height();
 }
-
-QColor qtColor(const IColor& color) { return QColor(color.red(), color.green(), color.blue()); }

@@ -3,16 +3,12 @@
 #include <platform/IFrameWindow.hpp>
 #include <platform/IListBox.hpp>
 #include <platform/IListBoxDrawItemHandler.hpp>
-
-#include <QColor>
-#include <QImage>
+#include <platform/testing/TestDriver.hpp>
 
 #include <cstddef>
 #include <functional>
 #include <optional>
 #include <vector>
-
-class QAbstractItemView;
 
 // An owner-draw handler that records every request, answers a size, and can
 // mark each item's bottom row and left column in one colour.
@@ -46,9 +42,10 @@ struct FramedListBox {
     RecordingDrawHandler handler;
 };
 
-QAbstractItemView* itemView(const IWindow& list);
-// Runs the events that are waiting, layout and paint included.
-void pumpEvents();
+using Picture = TestDriver::Picture;
+
 // The list box's item area as painted now.
-QImage grabItems(const IListBox& list);
-QColor qtColor(const IColor& color);
+Picture grabItems(const IListBox& list);
+std::uint32_t rgbOf(const IColor& color);
+// The height of the items as the list box last asked the handler to draw them.
+LONG drawnItemHeight(const RecordingDrawHandler& handler);

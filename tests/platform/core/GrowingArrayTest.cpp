@@ -1,4 +1,4 @@
-#include "GrowingArray.hpp"
+#include "core/items/GrowingArray.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,16 @@
-#include "ItemStore.hpp"
+#include "core/items/ItemStore.hpp"
 
 #include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <stdexcept>
 #include <string>
 
 namespace {
+
+constexpr std::size_t anyCount = std::size_t(1) << 40;
 
 std::string everyByteButZero() {
     std::string bytes;
@@ -22,7 +27,7 @@ struct RoundTrip {
 class ItemStoreRoundTrip : public testing::TestWithParam<RoundTrip> {};
 
 TEST_P(ItemStoreRoundTrip, KeepsTheBytesBetweenItsNeighbours) {
-    ItemStore store;
+    ItemStore store(anyCount);
     store.append("before");
     EXPECT_EQ(store.append(GetParam().text), 1u);
     store.append("after");
@@ -38,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, ItemStoreRoundTrip,
                          [](const auto& info) { return std::string(info.param.shows); });
 
 TEST(ItemStore, HoldsAMillionItemsInOrder) {
-    ItemStore store;
+    ItemStore store(anyCount);
     constexpr std::size_t count = 1'000'000;
     for (std::size_t i = 0; i < count; ++i) ASSERT_EQ(store.append(std::to_string(i)), i);
     ASSERT_EQ(store.count(), count);
@@ -46,7 +51,7 @@ TEST(ItemStore, HoldsAMillionItemsInOrder) {
 }
 
 TEST(ItemStore, OutsideTheListIsEmptyText) {
-    ItemStore store;
+    ItemStore store(anyCount);
     EXPECT_EQ(store.text(0), "");
     store.append("only");
     EXPECT_EQ(store.text(1), "");
@@ -54,7 +59,7 @@ TEST(ItemStore, OutsideTheListIsEmptyText) {
 }
 
 TEST(ItemStore, ClearStartsOverAtIndexZero) {
-    ItemStore store;
+    ItemStore store(anyCount);
     store.append("old one");
     store.append("old two");
     store.clear();
@@ -75,6 +80,32 @@ TEST(ItemStore, RefusesAnItemBeyondWhatTheViewAddressesInsteadOfWrapping) {
     }
     EXPECT_EQ(store.count(), 3u);
     EXPECT_EQ(store.text(2), "c");
+}
+
+// Memory that runs out while an item's bytes are added leaves the store as it
+// was: no end offset without its bytes. Run apart, as the address space of
+// the whole process is limited.
+TEST(ItemStoreDeathTest, AnAppendThatRunsOutOfMemoryLeavesTheStoreAsItWas) {
+    EXPECT_EXIT(
+        {
+            const std::string item(std::size_t(1) << 20, 'x');
+            ItemStore store(anyCount);
+            store.append("first");
+            rlimit limit{};
+            getrlimit(RLIMIT_AS, &limit);
+            limit.rlim_cur = std::size_t(256) << 20;
+            if (limit.rlim_max != RLIM_INFINITY && limit.rlim_max < limit.rlim_cur) limit.rlim_cur = limit.rlim_max;
+            setrlimit(RLIMIT_AS, &limit);
+            std::size_t added = 1;
+            try {
+                for (;; ++added) store.append(item);
+            } catch (const std::bad_alloc&) {
+            }
+            bool kept = store.count() == added && store.text(0) == "first" && store.text(added).empty();
+            for (std::size_t i = 1; i < added; ++i) kept = kept && store.text(i) == item;
+            _exit(kept ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

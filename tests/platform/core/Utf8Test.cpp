@@ -1,5 +1,5 @@
-#include "qt/DecodedText.hpp"
-#include "qt/Utf8.hpp"
+#include "core/text/DecodedText.hpp"
+#include "core/text/Utf8.hpp"
 
 #include <gtest/gtest.h>
 
@@ -59,7 +59,7 @@ TEST(DecodedText, mapsCharactersToTheirBytesAndKeepsOneLine) {
         std::size_t begin, limit;
         std::u16string text;
         std::vector<std::size_t> byteOffsets;  // of every character and the end
-        std::vector<int> unitOffsets;
+        std::vector<std::size_t> unitOffsets;
     } cases[] = {
         {"ASCII", "ab", 0, 2, u"ab", {0, 1, 2}, {0, 1, 2}},
         {"multi-byte characters", "\xC3\xA4\xE2\x82\xAC", 0, 5, u"\u00E4\u20AC", {0, 2, 5}, {0, 1, 2}},
@@ -72,7 +72,7 @@ TEST(DecodedText, mapsCharactersToTheirBytesAndKeepsOneLine) {
     };
     for (const Case& c : cases) {
         const DecodedText decoded(c.bytes, c.begin, c.limit);
-        EXPECT_EQ(decoded.text(), QString::fromStdU16String(c.text)) << c.shows;
+        EXPECT_TRUE(decoded.text() == c.text) << c.shows;
         ASSERT_EQ(decoded.characterCount() + 1, c.byteOffsets.size()) << c.shows;
         for (std::size_t i = 0; i < c.byteOffsets.size(); ++i) {
             EXPECT_EQ(decoded.byteOffset(i), c.byteOffsets[i]) << c.shows << ", character " << i;

@@ -1,4 +1,5 @@
-#include "qt/QtPresentationSpace.hpp"
+#include "core/drawing/PaintingPresentationSpace.hpp"
+#include "qt/drawing/QtCanvas.hpp"
 
 #include <QImage>
 #include <QPainter>
@@ -36,7 +37,8 @@ QImage spaceLine(const QTransform& transform, const POINTL& from, const POINTL& 
     QImage image = blank();
     QPainter painter(&image);
     painter.setTransform(transform);
-    QtPresentationSpace space(painter, height, clip);
+    QtCanvas canvas(painter, height);
+    PaintingPresentationSpace space(canvas, clip);
     space.createLogColorTable(0, LCOLF_RGB, 0, 0, nullptr);
     space.setColor(0xFF0000);
     space.move(from);

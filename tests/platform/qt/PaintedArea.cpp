@@ -1,6 +1,6 @@
 #include "PaintedArea.hpp"
 
-#include "qt/DecodedText.hpp"
+#include "core/text/DecodedText.hpp"
 
 #include <QFontMetricsF>
 
@@ -27,7 +27,7 @@ QImage whiteImage(int width, int height) {
 PaintedArea::PaintedArea(int width, int height) : PaintedArea(width, height, RECTL{0, 0, width, height}) {}
 
 PaintedArea::PaintedArea(int width, int height, const RECTL& clip)
-    : image_(whiteImage(width, height)), font_(testFont()), painter_(&image_), space_(painter_, height, clip) {
+    : image_(whiteImage(width, height)), font_(testFont()), painter_(&image_), canvas_(painter_, height), space_(canvas_, clip) {
     painter_.setFont(font_);
 }
 
@@ -66,5 +66,6 @@ int PaintedArea::inked(const RECTL& rect) {
 }
 
 double PaintedArea::advance(std::string_view utf8) const {
-    return QFontMetricsF(font_, &image_).horizontalAdvance(DecodedText(utf8, 0, utf8.size()).text());
+    const std::u16string text = DecodedText(utf8, 0, utf8.size()).text();
+    return QFontMetricsF(font_, &image_).horizontalAdvance(QString::fromStdU16String(text));
 }

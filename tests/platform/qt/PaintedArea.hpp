@@ -1,6 +1,7 @@
 #pragma once
 
-#include "qt/QtPresentationSpace.hpp"
+#include "core/drawing/PaintingPresentationSpace.hpp"
+#include "qt/drawing/QtCanvas.hpp"
 
 #include <QFont>
 #include <QImage>
@@ -9,7 +10,7 @@
 #include <optional>
 #include <string_view>
 
-// A white image painted through a QtPresentationSpace in a crisp test font,
+// A white image painted through a presentation space on a Qt canvas in a crisp test font,
 // read back in space coordinates (y up from the bottom row).
 class PaintedArea {
 public:
@@ -18,7 +19,7 @@ public:
     PaintedArea(int width, int height);
     PaintedArea(int width, int height, const RECTL& clip);
 
-    QtPresentationSpace& space() noexcept { return space_; }
+    PaintingPresentationSpace& space() noexcept { return space_; }
 
     // Ends painting on first use.
     QRgb pixel(LONG x, LONG y);
@@ -39,7 +40,8 @@ private:
     QImage image_;
     QFont font_;
     QPainter painter_;
-    QtPresentationSpace space_;
+    QtCanvas canvas_;
+    PaintingPresentationSpace space_;
 };
 
 inline QRgb opaque(ULONG rgb) { return 0xFF000000u | rgb; }

@@ -1,5 +1,6 @@
-#include "qt/QtPresentationSpace.hpp"
-#include "qt/TextPlacement.hpp"
+#include "core/drawing/PaintingPresentationSpace.hpp"
+#include "qt/drawing/PlacementCache.hpp"
+#include "qt/drawing/QtCanvas.hpp"
 
 #include <QFont>
 #include <QImage>
@@ -35,7 +36,8 @@ Drawn draw(const Call& call) {
     QFont font("DejaVu Sans");
     font.setPixelSize(call.pixelSize);
     painter.setFont(font);
-    QtPresentationSpace space(painter, 30, RECTL{0, 0, 240, 30});
+    QtCanvas canvas(painter, 30);
+    PaintingPresentationSpace space(canvas, RECTL{0, 0, 240, 30});
     RECTL rect{0, 0, call.width, 30};
     const LONG taken = space.drawText(call.length, call.bytes.c_str(), rect, 0, 0, call.flags | DT_TEXTATTRS);
     painter.end();

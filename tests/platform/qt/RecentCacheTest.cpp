@@ -1,4 +1,4 @@
-#include "qt/RecentCache.hpp"
+#include "qt/drawing/RecentCache.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "qt/ShapedLine.hpp"
+#include "qt/drawing/ShapedLine.hpp"
 
 #include <QFont>
 #include <QImage>

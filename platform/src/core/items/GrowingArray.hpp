@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MappedMemory.hpp"
+#include "core/items/MappedMemory.hpp"
 
 #include <cstddef>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "ItemStore.hpp"
+#include "core/items/ItemStore.hpp"
 
 #include <stdexcept>
 #include <string>

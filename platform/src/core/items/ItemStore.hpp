@@ -1,10 +1,7 @@
 #pragma once
 
-#include "GrowingArray.hpp"
+#include "core/items/GrowingArray.hpp"
 
-#include <platform/Export.hpp>
-
-#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -13,12 +10,10 @@
 // and one end offset per item, so a row costs eight bytes beside its text.
 // Offsets are 64-bit, so the text may exceed 4 GiB. Both grow without copying
 // what they hold (GrowingArray): filling the store costs only the bytes added.
-class PLATFORM_EXPORT ItemStore {
+class ItemStore {
 public:
-    // The view addresses rows with an int.
-    static constexpr std::size_t viewLimit = INT_MAX;
-
-    explicit ItemStore(std::size_t maxCount = viewLimit) : maxCount_(maxCount) {}
+    // maxCount: as many items as the list box that shows them can address.
+    explicit ItemStore(std::size_t maxCount) : maxCount_(maxCount) {}
 
     // Appends one item; returns its index. Throws std::length_error when the
     // store already holds maxCount items.

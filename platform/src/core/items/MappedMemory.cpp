@@ -1,4 +1,4 @@
-#include "MappedMemory.hpp"
+#include "core/items/MappedMemory.hpp"
 
 #include <sys/mman.h>
 

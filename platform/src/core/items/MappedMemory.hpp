@@ -1,14 +1,12 @@
 #pragma once
 
-#include <platform/Export.hpp>
-
 #include <cstddef>
 
 // Memory for an array that only grows: an anonymous mapping that the kernel
 // extends, or moves by its page tables (mremap), so growing never copies the
 // contents, and a page takes memory only once it is written. Capacity starts
 // at 64 KiB and doubles. Throws std::bad_alloc when nothing can be mapped.
-class PLATFORM_EXPORT MappedMemory {
+class MappedMemory {
 public:
     MappedMemory() = default;
     ~MappedMemory();

@@ -1,6 +1,6 @@
-#include "qt/DecodedText.hpp"
+#include "core/text/DecodedText.hpp"
 
-#include "qt/Utf8.hpp"
+#include "core/text/Utf8.hpp"
 
 #include <algorithm>
 
@@ -11,26 +11,30 @@ char32_t forOneLine(char32_t c) {
     return breaksTheLine ? U' ' : c;
 }
 
+void appendUtf16(std::u16string& text, char32_t c) {
+    if (c >= 0x10000) {
+        c -= 0x10000;
+        text.push_back(char16_t(0xD800 + (c >> 10)));
+        text.push_back(char16_t(0xDC00 + (c & 0x3FF)));
+    } else {
+        text.push_back(char16_t(c));
+    }
+}
+
 }  // namespace
 
 DecodedText::DecodedText(std::string_view bytes, std::size_t begin, std::size_t limit) {
     limit = std::min(limit, bytes.size());
     starts_.reserve(limit > begin ? limit - begin + 1 : 1);
-    text_.reserve(limit > begin ? qsizetype(limit - begin) : 0);
+    text_.reserve(limit > begin ? limit - begin : 0);
     std::size_t at = begin;
     while (at < limit) {
-        starts_.push_back({at, int(text_.size())});
+        starts_.push_back({at, text_.size()});
         const Utf8Step step = decodeUtf8At(bytes, at);
-        const char32_t c = forOneLine(step.character);
-        if (QChar::requiresSurrogates(c)) {
-            text_.append(QChar(QChar::highSurrogate(c)));
-            text_.append(QChar(QChar::lowSurrogate(c)));
-        } else {
-            text_.append(QChar(char16_t(c)));
-        }
+        appendUtf16(text_, forOneLine(step.character));
         at += step.length;
     }
-    starts_.push_back({at, int(text_.size())});
+    starts_.push_back({at, text_.size()});
 }
 
 std::size_t DecodedText::characterAt(std::size_t byte) const noexcept {

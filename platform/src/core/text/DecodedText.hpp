@@ -1,30 +1,27 @@
 #pragma once
 
-#include <platform/Export.hpp>
-
-#include <QString>
-
 #include <cstddef>
+#include <string>
 #include <string_view>
 #include <vector>
 
-// A run of bytes decoded from UTF-8 for drawing on one line, remembering
-// where each character starts in the bytes and in the QString.
+// A run of bytes decoded from UTF-8 into UTF-16 for drawing on one line,
+// remembering where each character starts in the bytes and in the units.
 //
 // Invalid bytes become U+FFFD. Characters that would move the pen or end the
-// line in Qt's text layout (C0 controls, DEL, NEL, the line and paragraph
+// line in a text layout (C0 controls, DEL, NEL, the line and paragraph
 // separators) become blanks, so that one call always draws one line.
-class PLATFORM_EXPORT DecodedText {
+class DecodedText {
 public:
     // Decodes the characters that start in [begin, limit) of bytes; the last
     // one may read on past limit to its end, never past bytes.size().
     DecodedText(std::string_view bytes, std::size_t begin, std::size_t limit);
 
-    const QString& text() const noexcept { return text_; }
+    const std::u16string& text() const noexcept { return text_; }
     std::size_t characterCount() const noexcept { return starts_.size() - 1; }
     // Where character i (0 .. characterCount(), the last being the end) starts.
     std::size_t byteOffset(std::size_t i) const noexcept { return starts_[i].byte; }
-    int unitOffset(std::size_t i) const noexcept { return starts_[i].unit; }
+    std::size_t unitOffset(std::size_t i) const noexcept { return starts_[i].unit; }
     // The index of the character that starts at byte, or the count of those
     // that start before it when none does.
     std::size_t characterAt(std::size_t byte) const noexcept;
@@ -32,8 +29,8 @@ public:
 private:
     struct Start {
         std::size_t byte;
-        int unit;
+        std::size_t unit;
     };
-    QString text_;
+    std::u16string text_;
     std::vector<Start> starts_;
 };

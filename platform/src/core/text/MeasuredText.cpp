@@ -1,21 +1,4 @@
-#include "qt/MeasuredText.hpp"
-
-#include <QTextOption>
-
-MeasuredText::MeasuredText(DecodedText decoded, const QFont& font, QPaintDevice* device)
-    : decoded_(std::move(decoded)), layout_(std::make_unique<QTextLayout>(decoded_.text(), font, device)) {
-    QTextOption option;
-    option.setWrapMode(QTextOption::NoWrap);
-    option.setTextDirection(Qt::LeftToRight);
-    layout_->setTextOption(option);
-    layout_->beginLayout();
-    layout_->createLine().setNumColumns(int(decoded_.text().size()));
-    layout_->endLayout();
-}
-
-double MeasuredText::advanceTo(std::size_t characters) const {
-    return layout_->lineAt(0).cursorToX(decoded_.unitOffset(characters));
-}
+#include "core/text/MeasuredText.hpp"
 
 std::size_t MeasuredText::charactersWithin(double width) const {
     // Advances grow with the characters, so the answer is found by halving.

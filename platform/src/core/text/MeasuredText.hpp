@@ -1,29 +1,26 @@
 #pragma once
 
-#include "qt/DecodedText.hpp"
-
-#include <QTextLayout>
+#include "core/backend/TextMeasurer.hpp"
+#include "core/text/DecodedText.hpp"
 
 #include <cstddef>
 #include <memory>
 
-class QFont;
-class QPaintDevice;
-
-// Decoded text laid out on one unbroken left-to-right line in a font, as a
-// painter on device would draw it, to tell how far each character reaches.
+// Decoded text laid out on one unbroken line by a measurer, to tell how far
+// each of its characters reaches.
 class MeasuredText {
 public:
-    MeasuredText(DecodedText decoded, const QFont& font, QPaintDevice* device);
+    MeasuredText(DecodedText decoded, const TextMeasurer& measurer)
+        : decoded_(std::move(decoded)), line_(measurer.measure(decoded_.text())) {}
 
     const DecodedText& decoded() const noexcept { return decoded_; }
-    // The pen position in pixels after the first `characters` characters.
-    double advanceTo(std::size_t characters) const;
+    // How wide the first `characters` characters are, in pixels.
+    double advanceTo(std::size_t characters) const { return line_->prefixWidth(decoded_.unitOffset(characters)); }
     double width() const { return advanceTo(decoded_.characterCount()); }
     // The most characters, from the first, whose advance is within width.
     std::size_t charactersWithin(double width) const;
 
 private:
     DecodedText decoded_;
-    std::unique_ptr<QTextLayout> layout_;
+    std::unique_ptr<MeasuredLine> line_;
 };

@@ -1,20 +1,12 @@
-#include "qt/TextPlacement.hpp"
+#include "core/text/TextPlacement.hpp"
 
-#include "qt/MeasuredText.hpp"
-#include "qt/KeptUntilApplicationEnds.hpp"
-#include "qt/RecentCache.hpp"
-#include "qt/Utf8.hpp"
+#include "core/text/MeasuredText.hpp"
+#include "core/text/Utf8.hpp"
 
 #include <platform/PresentationSpace.hpp>
 
-#include <QFont>
-#include <QHashFunctions>
-#include <QPaintDevice>
-
 #include <algorithm>
 #include <cstring>
-#include <string>
-#include <string_view>
 
 // Cost is bounded by the width, not the text: a character is at least a pixel
 // wide and at most four bytes long, so byteBudget(width) bytes reach past the
@@ -53,10 +45,10 @@ std::size_t pastLineEnd(std::string_view bytes, std::size_t at) {
 
 class Measurer {
 public:
-    Measurer(const QFont& font, QPaintDevice* device) : font_(font), device_(device) {}
+    explicit Measurer(const TextMeasurer& measurer) : measurer_(measurer) {}
 
     MeasuredText operator()(std::string_view bytes, std::size_t begin, std::size_t limit) const {
-        return MeasuredText(DecodedText(bytes, begin, limit), font_, device_);
+        return MeasuredText(DecodedText(bytes, begin, limit), measurer_);
     }
 
     // Measures n bytes as measure(n) lays them out, n doubling from guess up
@@ -70,8 +62,7 @@ public:
     }
 
 private:
-    const QFont& font_;
-    QPaintDevice* device_;
+    const TextMeasurer& measurer_;
 };
 
 double alignedX(ULONG flags, double lineWidth, double textWidth) {
@@ -170,81 +161,24 @@ PlacedText placeBrokenLine(LONG length, const char* text, std::int64_t width, UL
 
     PlacedText placed;
     placed.taken = LONG(taken);
-    placed.shown = decoded.text().left(decoded.unitOffset(shown));
+    placed.shown = decoded.text().substr(0, decoded.unitOffset(shown));
     placed.x = alignedX(flags, double(width), line.advanceTo(shown));
     return placed;
 }
 
 }  // namespace
 
-namespace {
-
-// What places a text within its budget: the font as the device measures it,
-// the line's width, the flags that align or break it, and the text's bytes.
-constexpr ULONG placingFlags = DT_CENTER | DT_RIGHT | DT_WORDBREAK;
-
-struct PlacementLookup {
-    const QFont& font;
-    int dpiX;
-    int dpiY;
-    ULONG flags;
-    std::int64_t width;
-    std::string_view bytes;
-};
-
-struct PlacementKey {
-    QFont font;
-    int dpiX;
-    int dpiY;
-    ULONG flags;
-    std::int64_t width;
-    std::string bytes;
-};
-
-struct PlacementHash {
-    using is_transparent = void;
-    template <class Key>
-    std::size_t operator()(const Key& key) const noexcept {
-        return qHashMulti(0, key.font, key.dpiX, key.dpiY, key.flags, qint64(key.width),
-                          QByteArrayView(key.bytes.data(), qsizetype(key.bytes.size())));
-    }
-};
-
-struct PlacementEqual {
-    using is_transparent = void;
-    template <class A, class B>
-    bool operator()(const A& a, const B& b) const noexcept {
-        return a.flags == b.flags && a.width == b.width && a.dpiX == b.dpiX && a.dpiY == b.dpiY &&
-               std::string_view(a.bytes) == std::string_view(b.bytes) && a.font == b.font;
-    }
-};
-
-using PlacementCache = RecentCache<PlacementKey, PlacedText, PlacementHash, PlacementEqual>;
-
-// A screen of rows holds a few hundred texts.
-PlacementCache& recentPlacements() { return keptUntilApplicationEnds<PlacementCache>(placementsKept); }
-
-PlacedText placeAnew(LONG length, const char* text, std::int64_t width, ULONG flags, const QFont& font,
-                     QPaintDevice* device) {
-    const Measurer measure(font, device);
+PlacedText placeText(LONG length, const char* text, std::int64_t width, ULONG flags, const TextMeasurer& measurer) {
+    const Measurer measure(measurer);
     return flags & DT_WORDBREAK ? placeBrokenLine(length, text, width, flags, measure)
                                 : placeWhole(length, text, width, flags, measure);
 }
 
-}  // namespace
+ULONG placingFlags(ULONG flags) { return flags & (DT_CENTER | DT_RIGHT | DT_WORDBREAK); }
 
-// A text within its budget is placed by its bytes alone, so the texts of a
-// repaint are each placed once and then found again. Longer ones, which are
-// rare, are placed anew every time.
-PlacedText placeText(LONG length, const char* text, std::int64_t width, ULONG flags, const QFont& font,
-                     QPaintDevice* device) {
+std::optional<std::string_view> placementBytes(LONG length, const char* text, std::int64_t width) {
     const std::size_t budget = byteBudget(width);
     const std::string_view known = knownBytes(length, text, budget + 1);
-    if (known.size() > budget) return placeAnew(length, text, width, flags, font, device);
-
-    const PlacementLookup lookup{font, device ? device->logicalDpiX() : 0, device ? device->logicalDpiY() : 0,
-                                 flags & placingFlags, width, known};
-    return recentPlacements().get(
-        lookup, [&] { return PlacementKey{font, lookup.dpiX, lookup.dpiY, lookup.flags, width, std::string(known)}; },
-        [&] { return placeAnew(length, text, width, flags, font, device); });
+    if (known.size() > budget) return std::nullopt;
+    return known;
 }

@@ -1,30 +1,36 @@
 #pragma once
 
-#include <platform/Types.hpp>
+#include "core/backend/TextMeasurer.hpp"
 
-#include <QString>
+#include <platform/Types.hpp>
 
 #include <cstddef>
 #include <cstdint>
-
-class QFont;
-class QPaintDevice;
+#include <optional>
+#include <string>
+#include <string_view>
 
 // What one WinDrawText call puts on its line.
 struct PlacedText {
-    LONG taken = 0;  // the bytes the call answers as drawn
-    QString shown;   // the characters to paint
-    double x = 0;    // where they start, in pixels right of the rectangle's left edge
+    LONG taken = 0;         // the bytes the call answers as drawn
+    std::u16string shown;   // the characters to paint
+    double x = 0;           // where they start, in pixels right of the rectangle's left edge
 };
 
 // Chooses what a line `width` pixels wide shows of text (length -1: up to its
-// zero) under flags' horizontal alignment and DT_WORDBREAK, measured in font
-// as a painter on device draws it. Only as much of the text as the width can
-// show is decoded and measured, however long the text is.
+// zero) under flags' horizontal alignment and DT_WORDBREAK, as measurer
+// measures it. Only as much of the text as the width can show is decoded and
+// measured, however long the text is.
 //
-// The placements of short texts (up to four bytes a pixel of the width) are
-// kept, for at least the last placementsKept of them, so that repainting the
-// same texts places each only once.
-inline constexpr std::size_t placementsKept = 2048;
-PlacedText placeText(LONG length, const char* text, std::int64_t width, ULONG flags, const QFont& font,
-                     QPaintDevice* device);
+// Broken lines end after the last whole word that fits, or inside a word
+// that alone is too wide (at least one character is taken); the blanks at the
+// break and a line end right behind them are taken with the line.
+PlacedText placeText(LONG length, const char* text, std::int64_t width, ULONG flags, const TextMeasurer& measurer);
+
+// The flags that placeText reads.
+ULONG placingFlags(ULONG flags);
+
+// The bytes of text that decide its placement on a line `width` pixels wide,
+// when the whole text is short enough to be told by them (and so a placement
+// can be kept by them); nothing for a longer text.
+std::optional<std::string_view> placementBytes(LONG length, const char* text, std::int64_t width);

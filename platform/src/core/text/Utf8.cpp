@@ -1,4 +1,4 @@
-#include "qt/Utf8.hpp"
+#include "core/text/Utf8.hpp"
 
 namespace {
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <platform/Export.hpp>
-
 #include <cstddef>
 #include <string_view>
 
@@ -18,8 +16,8 @@ inline constexpr char32_t replacementCharacter = 0xFFFD;
 // invalid or cut-off sequence gives U+FFFD and the length of its longest
 // valid-looking start, at least 1, so that decoding resumes at the next
 // byte that could begin a character.
-PLATFORM_EXPORT Utf8Step decodeUtf8At(std::string_view bytes, std::size_t at) noexcept;
+Utf8Step decodeUtf8At(std::string_view bytes, std::size_t at) noexcept;
 
 // The first position from at on that a sequence could start at, skipping at
 // most three continuation bytes; for starting to decode inside a text.
-PLATFORM_EXPORT std::size_t utf8Resync(std::string_view bytes, std::size_t at) noexcept;
+std::size_t utf8Resync(std::string_view bytes, std::size_t at) noexcept;

@@ -1,43 +1,14 @@
 #include <platform/IApplication.hpp>
 
-#include "qt/QtApplication.hpp"
-
-#include <QApplication>
-
-#include <cerrno>
-
-namespace {
-
-bool running = false;
-
-}  // namespace
-
-void ensureQtApplication() {
-    if (QCoreApplication::instance()) return;
-    // QApplication keeps references to both, so they live as long as the process.
-    static char* argv[] = {program_invocation_name, nullptr};
-    static int argc = 1;
-    // Frames end the loop themselves; a top-level list box must not keep it alive.
-    auto* application = new QApplication(argc, argv);
-    application->setQuitOnLastWindowClosed(false);
-}
-
-bool isRunningEventLoop() { return running; }
+#include "core/backend/Backend.hpp"
+#include "core/windows/EventLoop.hpp"
 
 IApplication& IApplication::current() {
-    ensureQtApplication();
+    Backend::instance();
     static IApplication application;
     return application;
 }
 
-void IApplication::run() {
-    ensureQtApplication();
-    running = true;
-    QApplication::exec();
-    running = false;
-}
+void IApplication::run() { EventLoop::run(); }
 
-void IApplication::processEvents() {
-    ensureQtApplication();
-    QCoreApplication::processEvents();
-}
+void IApplication::processEvents() { Backend::instance().processEvents(); }

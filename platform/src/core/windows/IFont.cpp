@@ -1,56 +1,36 @@
 #include <platform/IFont.hpp>
 #include <platform/IWindow.hpp>
 
-#include "qt/NativeWindow.hpp"
-#include "qt/QtApplication.hpp"
-
-#include <QApplication>
-#include <QFont>
-#include <QFontMetrics>
-#include <QWidget>
+#include "core/windows/NativeWindow.hpp"
 
 namespace {
 
-struct Measured {
-    std::string name;
-    unsigned long pointSize;
-    LONG ascender;
-    LONG descender;
-};
-
-Measured measure(const QFont& font) {
-    QFontMetrics metrics(font);
-    // A font set in pixels has no point size; report the nearest points.
-    int points = font.pointSize() > 0 ? font.pointSize() : font.pixelSize() * 72 / 96;
-    return {font.family().toStdString(), static_cast<unsigned long>(std::max(points, 0)), metrics.ascent(), metrics.descent()};
+FontFace faceOf(const IWindow* window) {
+    WindowPeer* peer = window && window->handle().isValid() ? window->handle().native()->peer() : nullptr;
+    return peer ? peer->font() : Backend::instance().defaultFont();
 }
 
 }  // namespace
 
 IFont::IFont(const IWindow* window) {
-    ensureQtApplication();
-    NativeWindow* record = window ? window->handle().native() : nullptr;
+    const NativeWindow* record = window ? window->handle().native() : nullptr;
     if (record && record->fixedFont) {
         *this = *record->fixedFont;
         return;
     }
-    Measured m = measure(record && record->widget ? record->widget->font() : QApplication::font());
-    name_ = std::move(m.name);
-    pointSize_ = m.pointSize;
-    ascender_ = m.ascender;
-    descender_ = m.descender;
+    FontFace face = faceOf(window);
+    name_ = std::move(face.name);
+    pointSize_ = face.pointSize;
+    ascender_ = face.ascender;
+    descender_ = face.descender;
 }
 
 IFont::IFont(const char* faceName, unsigned long pointSize) {
-    ensureQtApplication();
-    QFont font = QApplication::font();
-    if (faceName && *faceName) font.setFamily(QString::fromUtf8(faceName));
-    if (pointSize > 0) font.setPointSize(int(pointSize));
-    Measured m = measure(font);
-    name_ = std::move(m.name);
-    pointSize_ = m.pointSize;
-    ascender_ = m.ascender;
-    descender_ = m.descender;
+    FontFace face = Backend::instance().font(faceName ? faceName : "", pointSize);
+    name_ = std::move(face.name);
+    pointSize_ = face.pointSize;
+    ascender_ = face.ascender;
+    descender_ = face.descender;
 }
 
 IFont IFont::withMetrics(LONG maxAscender, LONG maxDescender) {

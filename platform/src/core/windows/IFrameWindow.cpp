@@ -1,42 +1,37 @@
 #include <platform/IFrameWindow.hpp>
 
-#include "qt/FrameWidget.hpp"
-#include "qt/NativeWindow.hpp"
-#include "qt/QtApplication.hpp"
+#include "core/windows/FrameWindow.hpp"
 
 namespace {
 
-FrameWidget* frameOf(const IWindowHandle& window) {
-    return window.isValid() ? qobject_cast<FrameWidget*>(window.native()->widget) : nullptr;
+FramePeer* frameOf(const IWindowHandle& window) {
+    FrameWindow* record = FrameWindow::of(window);
+    return record ? record->frame() : nullptr;
 }
 
 }  // namespace
 
-IFrameWindow::IFrameWindow(ULONG id, unsigned char creation) {
-    ensureQtApplication();
-    auto* frame = new FrameWidget(creation);
-    attach(NativeWindow::create(frame, id, {}, {}), true);
-}
+IFrameWindow::IFrameWindow(ULONG id, unsigned char creation) { attach(new FrameWindow(id, creation), true); }
 
 IFrameWindow::~IFrameWindow() = default;
 
 IFrameWindow& IFrameWindow::setClient(IWindow* client) {
     client_ = client;
-    FrameWidget* frame = frameOf(handle());
+    FramePeer* frame = frameOf(handle());
     if (!frame) return *this;
     NativeWindow* record = client ? client->handle().native() : nullptr;
-    frame->setClient(record ? record->widget : nullptr);
+    frame->setClient(record ? record->peer() : nullptr);
     // The client now lives in the frame.
-    if (record) record->parent = handle();
+    if (record) record->setParent(handle());
     return *this;
 }
 
 IFrameWindow& IFrameWindow::show(bool visible) {
-    if (FrameWidget* frame = frameOf(handle())) frame->setVisible(visible);
+    if (FramePeer* frame = frameOf(handle())) frame->show(visible);
     return *this;
 }
 
 IFrameWindow& IFrameWindow::close() {
-    if (FrameWidget* frame = frameOf(handle())) frame->close();
+    if (FramePeer* frame = frameOf(handle())) frame->close();
     return *this;
 }

@@ -1,15 +1,13 @@
 #include <platform/IHandler.hpp>
 #include <platform/IWindow.hpp>
 
-#include "qt/NativeWindow.hpp"
+#include "core/windows/NativeWindow.hpp"
 
 #include <algorithm>
 
 namespace {
 
-void removeFrom(std::vector<IHandler*>& handlers, const IHandler* handler) {
-    handlers.erase(std::remove(handlers.begin(), handlers.end(), handler), handlers.end());
-}
+void removeFrom(std::vector<IHandler*>& handlers, const IHandler* handler) { std::erase(handlers, handler); }
 
 }  // namespace
 
@@ -34,4 +32,8 @@ IHandler& IHandler::stopHandlingEventsFor(IWindow* window) {
     windows_.erase(it);
     if (NativeWindow* record = window->handle().native()) removeFrom(record->handlers, this);
     return *this;
+}
+
+bool IHandler::isHandlingEventsFor(const IWindow* window) const noexcept {
+    return std::find(windows_.begin(), windows_.end(), window) != windows_.end();
 }

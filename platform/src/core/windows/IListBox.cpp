@@ -1,34 +1,27 @@
 #include <platform/IListBox.hpp>
 
-#include "ItemStore.hpp"
-#include "qt/ListBoxView.hpp"
-#include "qt/NativeWindow.hpp"
-#include "qt/QtApplication.hpp"
-#include "qt/YUpGeometry.hpp"
-
-#include <QApplication>
-#include <QPalette>
+#include "core/windows/ListBoxWindow.hpp"
 
 #include <stdexcept>
 #include <string>
 
 namespace {
 
-ListBoxView* viewOf(const IWindowHandle& window) {
-    return window.isValid() ? qobject_cast<ListBoxView*>(window.native()->widget) : nullptr;
+ListBoxPeer* peerOf(const IWindowHandle& window) {
+    ListBoxWindow* record = ListBoxWindow::of(window);
+    return record ? record->list() : nullptr;
 }
 
 IWindowHandle handleOf(const IWindow* window) { return window ? window->handle() : IWindowHandle(); }
 
 const IWindowHandle& requireListBox(const IWindowHandle& window, const std::string& what) {
-    if (!viewOf(window)) throw std::invalid_argument("IListBox: " + what + " is not a list box window");
+    if (!peerOf(window)) throw std::invalid_argument("IListBox: " + what + " is not a list box window");
     return window;
 }
 
-IColor paletteColor(const ListBoxView* view, QPalette::ColorRole role) {
-    if (!view) ensureQtApplication();
-    QColor color = (view ? view->palette() : QApplication::palette()).color(QPalette::Active, role);
-    return IColor(color.red(), color.green(), color.blue());
+IColor colorOf(const IWindowHandle& window, ColorRole role) {
+    ListBoxPeer* peer = peerOf(window);
+    return peer ? peer->color(role) : Backend::instance().defaultColor(role);
 }
 
 }  // namespace
@@ -49,72 +42,74 @@ IListBox::Style IListBox::defaultStyle() { return visible | horizontalScroll; }
 
 IWindowHandle IListBox::createWindow(ULONG id, const IWindowHandle& parent, const IWindowHandle& owner, const IRectangle& rect,
                                      const Style& style) {
-    ensureQtApplication();
-    ULONG flags = style.asUnsignedLong();
-    QWidget* parentWidget = parent.isValid() ? parent.native()->widget : nullptr;
-    auto* view = new ListBoxView(id, parent, owner, parentWidget, flags & horizontalScroll.asUnsignedLong());
-    view->setGeometry(qtGeometry(*view, rect));
-    view->setVisible(flags & visible.asUnsignedLong());
-    return &view->record();
+    return new ListBoxWindow(id, parent, owner, rect, style);
 }
 
 IListBox& IListBox::setOwnerDraw(bool on) {
-    if (ListBoxView* view = viewOf(handle())) view->setOwnerDraw(on);
+    if (ListBoxWindow* record = ListBoxWindow::of(handle())) record->setOwnerDraw(on);
     return *this;
 }
 
-bool IListBox::isOwnerDraw() const { return handle().isValid() && handle().native()->ownerDraw; }
+bool IListBox::isOwnerDraw() const {
+    const ListBoxWindow* record = ListBoxWindow::of(handle());
+    return record && record->ownerDraws();
+}
 
 std::size_t IListBox::count() const {
-    const NativeWindow* record = handle().native();
-    return record && record->items ? record->items->count() : 0;
+    ListBoxWindow* record = ListBoxWindow::of(handle());
+    return record ? record->store().count() : 0;
 }
 
 std::size_t IListBox::addItem(const char* text) {
-    ListBoxView* view = viewOf(handle());
-    if (!view) throw std::logic_error("IListBox::addItem: the list box window is gone");
-    return view->addItem(text ? std::string_view(text) : std::string_view());
+    ListBoxWindow* record = ListBoxWindow::of(handle());
+    if (!record || !record->list()) throw std::logic_error("IListBox::addItem: the list box window is gone");
+    const std::size_t index = record->store().append(text ? std::string_view(text) : std::string_view());
+    record->list()->itemsAppended();
+    return index;
 }
 
 IString IListBox::itemText(std::size_t index) const {
-    const NativeWindow* record = handle().native();
-    return record && record->items ? IString(record->items->text(index)) : IString();
+    ListBoxWindow* record = ListBoxWindow::of(handle());
+    return record ? IString(record->store().text(index)) : IString();
 }
 
 IListBox& IListBox::removeAll() {
-    if (ListBoxView* view = viewOf(handle())) view->removeAll();
+    ListBoxWindow* record = ListBoxWindow::of(handle());
+    if (!record) return *this;
+    record->store().clear();
+    if (ListBoxPeer* peer = record->list()) peer->itemsCleared();
     return *this;
 }
 
 bool IListBox::isSelected(std::size_t index) const {
-    ListBoxView* view = viewOf(handle());
-    return view && view->isSelected(index);
+    ListBoxPeer* peer = peerOf(handle());
+    return peer && peer->isSelected(index);
 }
 
 std::size_t IListBox::selection() const {
-    ListBoxView* view = viewOf(handle());
-    return view ? view->selection() : notFound;
+    ListBoxPeer* peer = peerOf(handle());
+    return peer ? peer->selection().value_or(notFound) : notFound;
 }
 
 IListBox& IListBox::select(std::size_t index) {
-    if (ListBoxView* view = viewOf(handle())) view->select(index);
+    if (ListBoxPeer* peer = peerOf(handle())) peer->select(index);
     return *this;
 }
 
 IListBox& IListBox::setTop(std::size_t index) {
-    if (ListBoxView* view = viewOf(handle())) view->setTop(index);
+    if (ListBoxPeer* peer = peerOf(handle())) peer->setTop(index);
     return *this;
 }
 
 std::size_t IListBox::top() const {
-    ListBoxView* view = viewOf(handle());
-    return view ? view->top() : 0;
+    ListBoxPeer* peer = peerOf(handle());
+    return peer ? peer->top() : 0;
 }
 
-IColor IListBox::foregroundColor() const { return paletteColor(viewOf(handle()), QPalette::Text); }
+IColor IListBox::foregroundColor() const { return colorOf(handle(), ColorRole::foreground); }
 
-IColor IListBox::backgroundColor() const { return paletteColor(viewOf(handle()), QPalette::Base); }
+IColor IListBox::backgroundColor() const { return colorOf(handle(), ColorRole::background); }
 
-IColor IListBox::hiliteForegroundColor() const { return paletteColor(viewOf(handle()), QPalette::HighlightedText); }
+IColor IListBox::hiliteForegroundColor() const { return colorOf(handle(), ColorRole::highlightForeground); }
 
-IColor IListBox::hiliteBackgroundColor() const { return paletteColor(viewOf(handle()), QPalette::Highlight); }
+IColor IListBox::hiliteBackgroundColor() const { return colorOf(handle(), ColorRole::highlightBackground); }

@@ -1,39 +1,37 @@
-#include "qt/NativeWindow.hpp"
-
-#include <QVariant>
-#include <QWidget>
+#include "core/windows/NativeWindow.hpp"
 
 #include <algorithm>
 
 namespace {
 
-constexpr const char* recordProperty = "torvanelWindow";
+// Every record, to find a child by its identifier.
+std::vector<NativeWindow*>& records() {
+    static std::vector<NativeWindow*> all;
+    return all;
+}
 
 }  // namespace
 
-NativeWindow* NativeWindow::create(QWidget* widget, ULONG id, IWindowHandle parent, IWindowHandle owner) {
-    auto* record = new NativeWindow;
-    record->widget = widget;
-    record->id = id;
-    record->parent = parent;
-    record->owner = owner;
-    widget->setProperty(recordProperty, QVariant::fromValue(static_cast<void*>(record)));
-    QObject::connect(widget, &QObject::destroyed, [record] { record->widgetDestroyed(); });
-    return record;
+NativeWindow::NativeWindow(ULONG id, IWindowHandle parent, IWindowHandle owner) : id_(id), parent_(parent), owner_(owner) {
+    records().push_back(this);
 }
 
-NativeWindow* NativeWindow::of(const QWidget* widget) {
-    return widget ? static_cast<NativeWindow*>(widget->property(recordProperty).value<void*>()) : nullptr;
+NativeWindow::~NativeWindow() { std::erase(records(), this); }
+
+NativeWindow* NativeWindow::childWithId(ULONG id, IWindowHandle parent) {
+    for (NativeWindow* record : records())
+        if (record->peer_ && record->id_ == id && record->parent_ == parent) return record;
+    return nullptr;
 }
 
-void NativeWindow::addWrapper(IWindow* window) { wrappers.push_back(window); }
+void NativeWindow::addWrapper(IWindow* window) { wrappers_.push_back(window); }
 
 void NativeWindow::releaseWrapper(const IWindow* leaving) {
-    wrappers.erase(std::remove(wrappers.begin(), wrappers.end(), leaving), wrappers.end());
-    if (wrappers.empty() && !widget) delete this;
+    std::erase(wrappers_, leaving);
+    if (wrappers_.empty() && !peer_) delete this;
 }
 
-void NativeWindow::widgetDestroyed() {
-    widget = nullptr;
-    if (wrappers.empty()) delete this;
+void NativeWindow::forgetPeer() noexcept {
+    peer_ = nullptr;
+    if (wrappers_.empty()) delete this;
 }

@@ -1,50 +1,60 @@
 #pragma once
 
-#include "ItemStore.hpp"
+#include "core/backend/Backend.hpp"
 
 #include <platform/IFont.hpp>
 #include <platform/IWindow.hpp>
 
-#include <memory>
 #include <optional>
 #include <vector>
 
 class IHandler;
-class IWindow;
-class QWidget;
 
-// The window system's record of one window. It lives while its widget lives
-// or an object wraps it, whichever is longer, so neither a wrapper nor the
-// widget is ever left pointing at freed memory: when Qt destroys the widget
-// (for example with its parent), the record forgets it, and when the wrapper
-// goes, the record forgets the wrapper.
-struct NativeWindow {
-    // Makes the record of widget, owned by the widget until a wrapper attaches.
-    static NativeWindow* create(QWidget* widget, ULONG id, IWindowHandle parent, IWindowHandle owner);
-    // The record of widget; null for a widget that is no window of ours.
-    static NativeWindow* of(const QWidget* widget);
+// The platform's record of one window of the window system. It lives while
+// its native window lives or an object wraps it, whichever is longer, so
+// neither a wrapper nor the native window is ever left pointing at freed
+// memory: when the native window goes (for example with its parent), the
+// record forgets its peer, and when the last wrapper goes too, so does the
+// record.
+class NativeWindow {
+public:
+    NativeWindow(const NativeWindow&) = delete;
+    NativeWindow& operator=(const NativeWindow&) = delete;
+
+    // The live window with that identifier whose parent is parent; null when there is none.
+    static NativeWindow* childWithId(ULONG id, IWindowHandle parent);
+
+    ULONG id() const noexcept { return id_; }
+    IWindowHandle parent() const noexcept { return parent_; }
+    IWindowHandle owner() const noexcept { return owner_; }
+    void setParent(IWindowHandle parent) noexcept { parent_ = parent; }
+    // Null once the native window is gone.
+    WindowPeer* peer() const noexcept { return peer_; }
 
     void addWrapper(IWindow* window);
-    // A wrapper is going away; frees the record when it was the last one and
-    // the widget is gone too.
+    // A wrapper is going away; the record goes with the last one once its native window is gone.
     void releaseWrapper(const IWindow* leaving);
+    const std::vector<IWindow*>& wrappers() const noexcept { return wrappers_; }
     // The wrapper that events name: the one that attached last.
-    IWindow* wrapper() const { return wrappers.empty() ? nullptr : wrappers.back(); }
+    IWindow* wrapper() const noexcept { return wrappers_.empty() ? nullptr : wrappers_.back(); }
 
-    QWidget* widget = nullptr;
-    ULONG id = 0;
-    IWindowHandle parent;
-    IWindowHandle owner;
-    std::vector<IWindow*> wrappers;  // usually one; a window can be taken over twice
-    std::vector<IHandler*> handlers;  // the one attached last first
-    // Set when the window's font has fixed metrics; they override what Qt measures.
+    // The handlers of the window's events, the one attached last first.
+    std::vector<IHandler*> handlers;
+    // Set while the window's font has fixed metrics; they stand for what the backend measures.
     std::optional<IFont> fixedFont;
 
-    // List boxes only.
-    std::unique_ptr<ItemStore> items;
-    bool ownerDraw = false;
+protected:
+    NativeWindow(ULONG id, IWindowHandle parent, IWindowHandle owner);
+    virtual ~NativeWindow();
+
+    void attachPeer(WindowPeer& peer) noexcept { peer_ = &peer; }
+    // The native window is gone.
+    void forgetPeer() noexcept;
 
 private:
-    NativeWindow() = default;
-    void widgetDestroyed();
+    ULONG id_;
+    IWindowHandle parent_;
+    IWindowHandle owner_;
+    WindowPeer* peer_ = nullptr;
+    std::vector<IWindow*> wrappers_;  // usually one; a window can be taken over twice
 };

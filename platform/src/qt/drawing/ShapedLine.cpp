@@ -1,7 +1,7 @@
-#include "qt/ShapedLine.hpp"
+#include "qt/drawing/ShapedLine.hpp"
 
-#include "qt/KeptUntilApplicationEnds.hpp"
-#include "qt/RecentCache.hpp"
+#include "qt/drawing/KeptUntilApplicationEnds.hpp"
+#include "qt/drawing/RecentCache.hpp"
 
 #include <QGlyphRun>
 #include <QPainter>
@@ -57,7 +57,9 @@ void drawShapedLine(QPainter& painter, const QPointF& origin, const QString& tex
     QPaintDevice* device = painter.device();
     const ShapeKey key{painter.font(), device ? device->logicalDpiX() : 0, device ? device->logicalDpiY() : 0,
                        painter.layoutDirection(), text};
-    const Shaped& shaped = recentShapes().get(key, [&] { return key; }, [&] { return shape(key, device); });
+    // The text kept with its glyphs owns its characters; the one drawn may borrow them.
+    const auto keep = [&] { return ShapeKey{key.font, key.dpiX, key.dpiY, key.direction, QString(text.data(), text.size())}; };
+    const Shaped& shaped = recentShapes().get(key, keep, [&] { return shape(key, device); });
     const QPointF lineTop(origin.x(), origin.y() - shaped.ascent);
     for (const QGlyphRun& run : shaped.runs) painter.drawGlyphRun(lineTop, run);
 }

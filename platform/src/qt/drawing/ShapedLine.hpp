@@ -1,7 +1,5 @@
 #pragma once
 
-#include <platform/Export.hpp>
-
 class QPainter;
 class QPointF;
 class QString;
@@ -11,4 +9,4 @@ class QString;
 // layout direction. The glyphs are shaped once for each font, device
 // resolution, direction and text, and kept for the texts drawn recently, so
 // that repainting the same texts costs only their rasterising.
-PLATFORM_EXPORT void drawShapedLine(QPainter& painter, const QPointF& origin, const QString& text);
+void drawShapedLine(QPainter& painter, const QPointF& origin, const QString& text);

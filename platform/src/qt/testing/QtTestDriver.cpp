@@ -4,28 +4,30 @@
 #include <platform/testing/TestDriver.hpp>
 
 #include <platform/IApplication.hpp>
+#include <platform/IFont.hpp>
 #include <platform/IListBox.hpp>
+#include <platform/IListBoxDrawItemHandler.hpp>
 
-#include "qt/QtPresentationSpace.hpp"
+#include "qt/windows/WindowProperty.hpp"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QScrollBar>
+#include <QTimer>
 #include <QWheelEvent>
 
 namespace {
 
-constexpr const char* recordProperty = "torvanelWindow";
-
 QWidget* widgetOf(const IWindowHandle& handle) {
     if (!handle.isValid() || !QCoreApplication::instance()) return nullptr;
     for (QWidget* widget : QApplication::allWidgets())
-        if (widget->property(recordProperty).value<void*>() == static_cast<void*>(handle.native())) return widget;
+        if (widget->property(windowProperty).value<void*>() == static_cast<void*>(handle.native())) return widget;
     return nullptr;
 }
 
@@ -106,6 +108,14 @@ TestDriver::Picture pictureOf(const QImage& image) {
     return picture;
 }
 
+// Whether the application's event loop has been told to end: a loop started
+// after that returns at once with -1, otherwise it runs until its own quit.
+bool loopToldToEnd() {
+    QEventLoop probe;
+    QTimer::singleShot(0, &probe, &QEventLoop::quit);
+    return probe.exec() == -1;
+}
+
 class PaintSeen : public QObject {
 public:
     bool painted = false;
@@ -120,6 +130,28 @@ protected:
 }  // namespace
 
 void TestDriver::pumpEvents() { IApplication::current().processEvents(); }
+
+std::optional<std::size_t> TestDriver::runLoop(const std::vector<std::function<void()>>& steps) {
+    std::size_t done = 0;
+    bool endedByTheDriver = false;
+    // Local, so that a step still due when the loop ends never runs later.
+    QTimer timer;
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        if (done == steps.size()) {
+            endedByTheDriver = true;
+            QCoreApplication::exit(0);
+            return;
+        }
+        steps[done++]();
+        if (!loopToldToEnd()) timer.start(0);
+    });
+    IApplication::current();
+    timer.start(0);
+    IApplication::current().run();
+    if (endedByTheDriver) return std::nullopt;
+    return done;
+}
 
 void TestDriver::pressKey(const IWindow& window, Key key, unsigned modifiers) {
     sendKey(keyboardOf(window), qtKey(key), qtModifiers(modifiers),
@@ -190,16 +222,35 @@ int TestDriver::horizontalScrollMaximum(const IListBox& list) { return horizonta
 
 void TestDriver::setHorizontalScroll(const IListBox& list, int pixels) { horizontalBarOf(list).setValue(pixels); }
 
+// One item of a list box as wide and high as the picture, drawn by draw:
+// the space is the one a list box paints its items with.
 TestDriver::Picture TestDriver::paint(int width, int height, const std::function<void(PresentationSpace&)>& draw,
                                       const IWindow* fontOf) {
-    IApplication::current();
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    {
-        QPainter painter(&image);
-        painter.setFont(fontOf ? widgetOf(*fontOf).font() : QApplication::font());
-        QtPresentationSpace space(painter, height, RECTL{0, 0, width, height});
-        draw(space);
-    }
-    return pictureOf(image);
+    class OneItem final : public IListBoxDrawItemHandler {
+    public:
+        OneItem(ISize size, const std::function<void(PresentationSpace&)>& draw) : size_(size), draw_(draw) {}
+        bool setItemSize(IListBoxSizeItemEvent& event) override {
+            event.setItemSize(size_);
+            return true;
+        }
+        bool drawItem(IListBoxDrawItemEvent& event) override {
+            draw_(*event.itemPresSpaceHandle().handle());
+            return true;
+        }
+
+    private:
+        ISize size_;
+        const std::function<void(PresentationSpace&)>& draw_;
+    };
+
+    IListBox list(1, nullptr, nullptr, IRectangle(0, 0, width, height), IListBox::Style());
+    if (fontOf) list.setFont(fontOf->font());
+    OneItem handler({width, height}, draw);
+    list.setOwnerDraw();
+    handler.handleEventsFor(&list);
+    list.addItem("");
+    // The list box's border lies around its item area.
+    const ISize area = areaSize(list);
+    list.moveSizeTo(IRectangle(0, 0, 2 * width - area.width, 2 * height - area.height));
+    return grab(list);
 }

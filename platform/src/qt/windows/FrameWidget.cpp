@@ -1,25 +1,13 @@
-#include "qt/FrameWidget.hpp"
+#include "qt/windows/FrameWidget.hpp"
 
-#include "qt/QtApplication.hpp"
+#include "qt/windows/WindowProperty.hpp"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QVBoxLayout>
 
-namespace {
-
-// Ends the event loop unless a visible frame other than leaving remains.
-void quitUnlessAnotherFrame(const QWidget* leaving) {
-    if (!isRunningEventLoop()) return;
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window != leaving && qobject_cast<FrameWidget*>(window) && window->isVisible()) return;
-    QCoreApplication::exit(0);
-}
-
-}  // namespace
-
-FrameWidget::FrameWidget(unsigned char creation) : fixedSize_(creation == 1) {
-    if (creation == 0) setWindowFlag(Qt::FramelessWindowHint);
+FrameWidget::FrameWidget(FrameOwner& owner, unsigned char border) : owner_(owner), fixedSize_(border == 1) {
+    markAsWindowOf(*this, owner);
+    if (border == 0) setWindowFlag(Qt::FramelessWindowHint);
     if (fixedSize_) setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -29,7 +17,8 @@ FrameWidget::FrameWidget(unsigned char creation) : fixedSize_(creation == 1) {
 }
 
 FrameWidget::~FrameWidget() {
-    if (isVisible()) quitUnlessAnotherFrame(this);
+    if (isVisible()) owner_.frameClosed();
+    owner_.nativeWindowDestroyed();
 }
 
 void FrameWidget::setClient(QWidget* client) {
@@ -59,5 +48,5 @@ void FrameWidget::activate() {
 
 void FrameWidget::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
-    if (event->isAccepted()) quitUnlessAnotherFrame(this);
+    if (event->isAccepted()) owner_.frameClosed();
 }

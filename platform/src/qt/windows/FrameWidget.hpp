@@ -1,20 +1,22 @@
 #pragma once
 
+#include "qt/windows/QtFramePeer.hpp"
+
 #include <QPointer>
 #include <QWidget>
 
-// A top-level window whose one client widget fills it. Closing the last
-// visible frame ends the application's event loop.
+// A top-level window whose one client widget fills it.
 class FrameWidget final : public QWidget {
     Q_OBJECT
 public:
-    // creation: 0 no border, 1 a thin border of fixed size, 2 or more a sizing border.
-    explicit FrameWidget(unsigned char creation);
+    // border: 0 none, 1 a thin border of fixed size, 2 or more a sizing border.
+    FrameWidget(FrameOwner& owner, unsigned char border);
     ~FrameWidget() override;
+
+    QtFramePeer& peer() { return peer_; }
 
     // Null removes the client; the widget it had stays its child.
     void setClient(QWidget* client);
-    QWidget* client() const { return client_; }
     // Places the frame; a frame of fixed size takes the new size as its fixed size.
     void place(const QRect& geometry);
     // Brings the frame to the front and gives its client the keyboard.
@@ -24,6 +26,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    FrameOwner& owner_;
+    QtFramePeer peer_{*this};
     bool fixedSize_;
     QPointer<QWidget> client_;
 };

@@ -19,7 +19,6 @@ public:
 private:
     bool ownerDraw(QPainter& painter, const QStyleOptionViewItem& option, int row) const;
     void drawPlain(QPainter& painter, const QStyleOptionViewItem& option, int row) const;
-    QSize plainSize() const;
 
     ListBoxView& view_;
 };

@@ -1,6 +1,6 @@
-#include "qt/ListBoxModel.hpp"
+#include "qt/windows/ListBoxModel.hpp"
 
-#include "ItemStore.hpp"
+#include "core/items/ItemStore.hpp"
 
 ListBoxModel::ListBoxModel(const ItemStore& items, QObject* parent) : QAbstractListModel(parent), items_(items) {}
 
@@ -26,4 +26,10 @@ void ListBoxModel::announceAppended() {
     beginInsertRows(QModelIndex(), announced_, count - 1);
     announced_ = count;
     endInsertRows();
+}
+
+void ListBoxModel::itemsCleared() {
+    beginResetModel();
+    announced_ = 0;
+    endResetModel();
 }

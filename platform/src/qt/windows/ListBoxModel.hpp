@@ -23,14 +23,8 @@ public:
     void itemsAppended();
     // Tells the view about every appended item now.
     void announceAppended();
-    // Runs clear (which empties the store) inside a model reset.
-    template <typename Clear>
-    void reset(Clear clear) {
-        beginResetModel();
-        clear();
-        announced_ = 0;
-        endResetModel();
-    }
+    // Every item was removed from the store.
+    void itemsCleared();
 
 private:
     const ItemStore& items_;

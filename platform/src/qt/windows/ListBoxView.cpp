@@ -3,12 +3,11 @@
 // the wider of the viewport and the item. Layout (updateGeometries) asks the
 // delegate for the item size, which asks the owner-draw handler, and sets the
 // scroll ranges from it; painting asks the delegate to draw each visible row.
-#include "qt/ListBoxView.hpp"
+#include "qt/windows/ListBoxView.hpp"
 
-#include "ItemStore.hpp"
-#include "qt/ListBoxDelegate.hpp"
-#include "qt/ListBoxModel.hpp"
-#include "qt/NativeWindow.hpp"
+#include "qt/windows/ListBoxDelegate.hpp"
+#include "qt/windows/ListBoxModel.hpp"
+#include "qt/windows/WindowProperty.hpp"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -25,10 +24,10 @@ int clampToInt(long long value) { return int(std::clamp<long long>(value, INT_MI
 
 }  // namespace
 
-ListBoxView::ListBoxView(ULONG id, IWindowHandle parent, IWindowHandle owner, QWidget* parentWidget, bool horizontalScrollBar)
-    : QAbstractItemView(parentWidget), record_(NativeWindow::create(this, id, parent, owner)) {
-    record_->items = std::make_unique<ItemStore>();
-    model_ = new ListBoxModel(*record_->items, this);
+ListBoxView::ListBoxView(ListBoxOwner& owner, QWidget* parent, bool horizontalScrollBar)
+    : QAbstractItemView(parent), owner_(owner) {
+    markAsWindowOf(*this, owner);
+    model_ = new ListBoxModel(owner.items(), this);
     delegate_ = new ListBoxDelegate(*this);
     setModel(model_);
     setItemDelegate(delegate_);
@@ -41,19 +40,14 @@ ListBoxView::ListBoxView(ULONG id, IWindowHandle parent, IWindowHandle owner, QW
     setDragEnabled(false);
 }
 
-std::size_t ListBoxView::addItem(std::string_view text) {
-    std::size_t index = record_->items->append(text);
-    model_->itemsAppended();
-    return index;
-}
+ListBoxView::~ListBoxView() { owner_.nativeWindowDestroyed(); }
 
-void ListBoxView::removeAll() {
-    model_->reset([this] { record_->items->clear(); });
-}
+void ListBoxView::itemsAppended() { model_->itemsAppended(); }
 
-void ListBoxView::setOwnerDraw(bool on) {
-    record_->ownerDraw = on;
-    model_->setDecodesText(!on);
+void ListBoxView::itemsCleared() { model_->itemsCleared(); }
+
+void ListBoxView::ownerDrawChanged() {
+    model_->setDecodesText(!owner_.ownerDraws());
     scheduleDelayedItemsLayout();
     viewport()->update();
 }
@@ -63,10 +57,11 @@ bool ListBoxView::isSelected(std::size_t index) {
     return index < std::size_t(rowCount()) && selectionModel()->isSelected(model_->index(int(index)));
 }
 
-std::size_t ListBoxView::selection() {
+std::optional<std::size_t> ListBoxView::selection() {
     model_->announceAppended();
     const QModelIndexList selected = selectionModel()->selectedIndexes();
-    return selected.isEmpty() ? std::size_t(-1) : std::size_t(selected.first().row());
+    if (selected.isEmpty()) return std::nullopt;
+    return std::size_t(selected.first().row());
 }
 
 void ListBoxView::select(std::size_t index) {

@@ -1,15 +1,14 @@
 #pragma once
 
-#include <platform/IWindow.hpp>
+#include "qt/windows/QtListBoxPeer.hpp"
 
 #include <QAbstractItemView>
 
 #include <cstddef>
-#include <string_view>
+#include <optional>
 
 class ListBoxDelegate;
 class ListBoxModel;
-struct NativeWindow;
 
 // The list box window: a vertical list of rows that all have the size the
 // owner-draw handler answered, scrolled by whole rows vertically and by
@@ -18,16 +17,19 @@ struct NativeWindow;
 class ListBoxView final : public QAbstractItemView {
     Q_OBJECT
 public:
-    ListBoxView(ULONG id, IWindowHandle parent, IWindowHandle owner, QWidget* parentWidget, bool horizontalScrollBar);
+    ListBoxView(ListBoxOwner& owner, QWidget* parent, bool horizontalScrollBar);
+    ~ListBoxView() override;
 
-    NativeWindow& record() const { return *record_; }
+    ListBoxOwner& owner() const { return owner_; }
+    QtListBoxPeer& peer() { return peer_; }
 
-    std::size_t addItem(std::string_view text);
-    void removeAll();
-    void setOwnerDraw(bool on);
+    // The owner's store gained items at its end, or lost them all.
+    void itemsAppended();
+    void itemsCleared();
+    void ownerDrawChanged();
 
     bool isSelected(std::size_t index);
-    std::size_t selection();
+    std::optional<std::size_t> selection();
     void select(std::size_t index);
     void setTop(std::size_t index);
     std::size_t top() const;
@@ -63,7 +65,8 @@ private:
     // The row under viewport y; may lie outside the list.
     long long rowAtY(int y) const;
 
-    NativeWindow* record_;
+    ListBoxOwner& owner_;
+    QtListBoxPeer peer_{*this};
     ListBoxModel* model_;
     ListBoxDelegate* delegate_;
     QSize itemSize_;

@@ -2,5 +2,3 @@
 
 // Makes the process's QApplication the first time anything needs it.
 void ensureQtApplication();
-// Whether IApplication::run is running the event loop.
-bool isRunningEventLoop();

@@ -1,4 +1,6 @@
-#include "qt/YUpGeometry.hpp"
+#include "qt/windows/WidgetGeometry.hpp"
+
+#include "core/drawing/YUp.hpp"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -8,8 +10,8 @@
 
 namespace {
 
-// The y of the bottom edge of the area that widget is placed in, in Qt's coordinates.
-int bottomOfArea(const QWidget& widget) {
+// The height of the area that widget is placed in: its parent's, or the screen's.
+int heightOfArea(const QWidget& widget) {
     if (!widget.isWindow() && widget.parentWidget()) return widget.parentWidget()->height();
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->geometry().top() + screen->geometry().height() : 0;
@@ -18,13 +20,16 @@ int bottomOfArea(const QWidget& widget) {
 }  // namespace
 
 QRect qtGeometry(const QWidget& widget, const IRectangle& rect) {
-    int bottom = bottomOfArea(widget);
+    const PixelRect pixels = toPixels(rect.asRECTL(), heightOfArea(widget));
     // Qt sizes are never negative; an inverted rectangle becomes empty.
-    return QRect(rect.left(), bottom - rect.top(), std::max<LONG>(0, rect.width()), std::max<LONG>(0, rect.height()));
+    return QRect(pixels.left, pixels.top, std::max(0, pixels.width), std::max(0, pixels.height));
 }
 
 IRectangle yUpGeometry(const QWidget& widget) {
-    int bottom = bottomOfArea(widget);
-    QRect g = widget.geometry();
-    return IRectangle(g.left(), bottom - (g.top() + g.height()), g.left() + g.width(), bottom - g.top());
+    const RECTL r = yUpRect(widget.geometry(), heightOfArea(widget));
+    return IRectangle(r.xLeft, r.yBottom, r.xRight, r.yTop);
+}
+
+RECTL yUpRect(const QRect& rect, int areaHeight) {
+    return fromPixels(PixelRect{rect.left(), rect.top(), rect.width(), rect.height()}, areaHeight);
 }

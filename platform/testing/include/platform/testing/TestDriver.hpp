@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -36,6 +37,12 @@ public:
 
     // Handles every event that is waiting, layouts and paints included.
     static void pumpEvents();
+    // Runs the application's event loop (IApplication::run) and, while it
+    // runs, the steps one after the other, each once the events of the one
+    // before have been handled. Answers after how many steps run returned by
+    // itself; nothing when the loop still ran after the last step, and the
+    // driver then ended it.
+    static std::optional<std::size_t> runLoop(const std::vector<std::function<void()>>& steps);
 
     // Sends a key press and its release to the window that has the keyboard
     // within window (the window itself for a list box).

@@ -1,0 +1,12 @@
+#pragma once
+
+class FrameWindow;
+
+// The application's event loop, run by the backend: it ends when the last
+// frame that is shown goes.
+class EventLoop {
+public:
+    static void run();
+    // A frame was closed, or destroyed while shown.
+    static void frameLeft(const FrameWindow& leaving);
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/items/ItemStore.hpp"
+#include "core/windows/NativeWindow.hpp"
+
+#include <platform/IListBox.hpp>
+
+#include <string_view>
+
+// The record of a list box window: its items, whether its owner draws them,
+// and how its owner-draw handlers are asked.
+class ListBoxWindow final : public NativeWindow, public ListBoxOwner {
+public:
+    ListBoxWindow(ULONG id, IWindowHandle parent, IWindowHandle owner, const IRectangle& rect, const IListBox::Style& style);
+
+    // The list box of a handle; null for a handle that names no list box.
+    static ListBoxWindow* of(const IWindowHandle& window);
+
+    // Null once the native window is gone.
+    ListBoxPeer* list() const noexcept { return peer() ? list_ : nullptr; }
+    ItemStore& store() noexcept { return items_; }
+    void setOwnerDraw(bool on);
+
+    IWindowHandle handle() const override { return const_cast<ListBoxWindow*>(this); }
+    void nativeWindowDestroyed() override { forgetPeer(); }
+    const ItemStore& items() const override { return items_; }
+    bool ownerDraws() const override { return ownerDraw_; }
+    LONG lineHeight() const override;
+    std::optional<ISize> askItemSize() override;
+    bool askDrawItem(std::size_t row, Canvas& canvas, const RECTL& item) override;
+
+private:
+    ItemStore items_;
+    bool ownerDraw_ = false;
+    ListBoxPeer* list_;
+};

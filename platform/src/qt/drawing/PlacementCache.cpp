@@ -1,0 +1,75 @@
+#include "qt/drawing/PlacementCache.hpp"
+
+#include "qt/drawing/KeptUntilApplicationEnds.hpp"
+#include "qt/drawing/QtTextMeasurer.hpp"
+#include "qt/drawing/RecentCache.hpp"
+
+#include <QFont>
+#include <QHashFunctions>
+#include <QPaintDevice>
+
+#include <string>
+#include <string_view>
+
+namespace {
+
+// What places a short text: the font as the device measures it, the line's
+// width, the flags that align or break it, and the text's bytes.
+struct PlacementLookup {
+    const QFont& font;
+    int dpiX;
+    int dpiY;
+    ULONG flags;
+    std::int64_t width;
+    std::string_view bytes;
+};
+
+struct PlacementKey {
+    QFont font;
+    int dpiX;
+    int dpiY;
+    ULONG flags;
+    std::int64_t width;
+    std::string bytes;
+};
+
+struct PlacementHash {
+    using is_transparent = void;
+    template <class Key>
+    std::size_t operator()(const Key& key) const noexcept {
+        return qHashMulti(0, key.font, key.dpiX, key.dpiY, key.flags, qint64(key.width),
+                          QByteArrayView(key.bytes.data(), qsizetype(key.bytes.size())));
+    }
+};
+
+struct PlacementEqual {
+    using is_transparent = void;
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const noexcept {
+        return a.flags == b.flags && a.width == b.width && a.dpiX == b.dpiX && a.dpiY == b.dpiY &&
+               std::string_view(a.bytes) == std::string_view(b.bytes) && a.font == b.font;
+    }
+};
+
+using PlacementCache = RecentCache<PlacementKey, PlacedText, PlacementHash, PlacementEqual>;
+
+// A screen of rows holds a few hundred texts.
+PlacementCache& recentPlacements() { return keptUntilApplicationEnds<PlacementCache>(placementsKept); }
+
+}  // namespace
+
+const PlacedText& placeInFont(LONG length, const char* text, std::int64_t width, ULONG flags, const QFont& font,
+                              QPaintDevice* device) {
+    const QtTextMeasurer measurer(font, device);
+    const std::optional<std::string_view> bytes = placementBytes(length, text, width);
+    if (!bytes) {
+        static PlacedText placedLast;
+        placedLast = placeText(length, text, width, flags, measurer);
+        return placedLast;
+    }
+    const PlacementLookup lookup{font, device ? device->logicalDpiX() : 0, device ? device->logicalDpiY() : 0,
+                                 placingFlags(flags), width, *bytes};
+    return recentPlacements().get(
+        lookup, [&] { return PlacementKey{font, lookup.dpiX, lookup.dpiY, lookup.flags, width, std::string(*bytes)}; },
+        [&] { return placeText(length, text, width, flags, measurer); });
+}

@@ -1,0 +1,80 @@
+#include "qt/drawing/QtCanvas.hpp"
+
+#include "qt/drawing/PlacementCache.hpp"
+#include "qt/drawing/ShapedLine.hpp"
+
+#include <QColor>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPen>
+#include <QTransform>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+
+namespace {
+
+QColor qtColor(ULONG rgb) { return QColor(int(rgb >> 16 & 0xFF), int(rgb >> 8 & 0xFF), int(rgb & 0xFF)); }
+
+QRect qtRect(const PixelRect& r) { return QRect(r.left, r.top, r.width, r.height); }
+
+// Whether the painter shifts by whole pixels only, so that a rectangle fills
+// exactly the pixels that a cosmetic pen draws along it.
+bool movesByWholePixels(const QPainter& painter) {
+    const QTransform transform = painter.combinedTransform();
+    return transform.type() <= QTransform::TxTranslate && transform.dx() == std::floor(transform.dx()) &&
+           transform.dy() == std::floor(transform.dy());
+}
+
+// The pixels of an upright or level line from one point to the other, both
+// included, that lie within clip; none when no pixel does.
+std::optional<QRect> clippedRun(PixelPoint from, PixelPoint to, const PixelRect& clip) {
+    const std::int64_t left = std::max<std::int64_t>(std::min(from.x, to.x), clip.left);
+    const std::int64_t right = std::min<std::int64_t>(std::int64_t(std::max(from.x, to.x)) + 1, std::int64_t(clip.left) + clip.width);
+    const std::int64_t top = std::max<std::int64_t>(std::min(from.y, to.y), clip.top);
+    const std::int64_t bottom = std::min<std::int64_t>(std::int64_t(std::max(from.y, to.y)) + 1, std::int64_t(clip.top) + clip.height);
+    if (right <= left || bottom <= top) return std::nullopt;
+    return QRect(int(left), int(top), int(right - left), int(bottom - top));
+}
+
+}  // namespace
+
+void QtCanvas::fill(const PixelRect& area, ULONG rgb) { painter_.fillRect(qtRect(area), qtColor(rgb)); }
+
+void QtCanvas::drawLine(PixelPoint from, PixelPoint to, const PixelRect& clip, ULONG rgb) {
+    // An upright or level line is a one-pixel-wide rectangle: filled once it
+    // is clipped here, it needs none of the painter's clipping and state.
+    if ((from.x == to.x || from.y == to.y) && movesByWholePixels(painter_)) {
+        if (const std::optional<QRect> pixels = clippedRun(from, to, clip)) painter_.fillRect(*pixels, qtColor(rgb));
+        return;
+    }
+    painter_.save();
+    painter_.setClipRect(qtRect(clip), Qt::IntersectClip);
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+    QPen pen(qtColor(rgb), 0);
+    pen.setCapStyle(Qt::SquareCap);
+    painter_.setPen(pen);
+    if (from == to) painter_.drawPoint(QPoint(from.x, from.y));
+    else painter_.drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y));
+    painter_.restore();
+}
+
+LineMetrics QtCanvas::lineMetrics() const {
+    const QFontMetrics metrics(painter_.font(), painter_.device());
+    return {double(metrics.ascent()), double(metrics.height())};
+}
+
+const PlacedText& QtCanvas::place(LONG length, const char* text, std::int64_t width, ULONG flags) {
+    return placeInFont(length, text, width, flags, painter_.font(), painter_.device());
+}
+
+void QtCanvas::drawText(const PlacedText& placed, double x, double baseline, const PixelRect& clip, ULONG rgb) {
+    painter_.save();
+    painter_.setClipRect(qtRect(clip), Qt::IntersectClip);
+    painter_.setPen(qtColor(rgb));
+    const auto* units = reinterpret_cast<const QChar*>(placed.shown.data());
+    drawShapedLine(painter_, QPointF(x, baseline), QString::fromRawData(units, qsizetype(placed.shown.size())));
+    painter_.restore();
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/backend/TextMeasurer.hpp"
+
+class QFont;
+class QPaintDevice;
+
+// Measures texts as a QPainter on device draws them in font: each laid out
+// alone on one unbroken left-to-right line.
+class QtTextMeasurer final : public TextMeasurer {
+public:
+    QtTextMeasurer(const QFont& font, QPaintDevice* device) : font_(font), device_(device) {}
+
+    std::unique_ptr<MeasuredLine> measure(std::u16string_view text) const override;
+
+private:
+    const QFont& font_;
+    QPaintDevice* device_;
+};

@@ -1,0 +1,44 @@
+#include "qt/windows/QtBackend.hpp"
+
+#include "qt/windows/FrameWidget.hpp"
+#include "qt/windows/ListBoxView.hpp"
+#include "qt/windows/QtApplication.hpp"
+
+#include <QApplication>
+
+#include <climits>
+
+Backend& Backend::instance() {
+    ensureQtApplication();
+    static QtBackend backend;
+    return backend;
+}
+
+ListBoxPeer& QtBackend::createListBox(ListBoxOwner& owner, WindowPeer* parent, const IRectangle& rect, bool visible,
+                                      bool horizontalScrollBar) {
+    auto* view = new ListBoxView(owner, widgetOf(parent), horizontalScrollBar);
+    view->setGeometry(qtGeometry(*view, rect));
+    view->setVisible(visible);
+    return view->peer();
+}
+
+FramePeer& QtBackend::createFrame(FrameOwner& owner, unsigned char border) { return (new FrameWidget(owner, border))->peer(); }
+
+FontFace QtBackend::defaultFont() { return fontFace(QApplication::font()); }
+
+FontFace QtBackend::font(const std::string& face, unsigned long pointSize) {
+    return fontFace(withFace(QApplication::font(), face, pointSize));
+}
+
+IColor QtBackend::defaultColor(ColorRole role) { return paletteColor(QApplication::palette(), role); }
+
+void QtBackend::run() { QApplication::exec(); }
+
+void QtBackend::quit() { QCoreApplication::exit(0); }
+
+void QtBackend::processEvents() { QCoreApplication::processEvents(); }
+
+// The view addresses rows with an int.
+std::size_t QtBackend::maxItems() const { return INT_MAX; }
+
+LONG QtBackend::maxItemExtent() const { return QWIDGETSIZE_MAX; }

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/backend/Backend.hpp"
+
+// The backend on Qt Widgets: list boxes are views of our own, frames are
+// top-level widgets, the event loop is the QApplication's.
+class QtBackend final : public Backend {
+public:
+    ListBoxPeer& createListBox(ListBoxOwner& owner, WindowPeer* parent, const IRectangle& rect, bool visible,
+                               bool horizontalScrollBar) override;
+    FramePeer& createFrame(FrameOwner& owner, unsigned char border) override;
+    FontFace defaultFont() override;
+    FontFace font(const std::string& face, unsigned long pointSize) override;
+    IColor defaultColor(ColorRole role) override;
+    void run() override;
+    void quit() override;
+    void processEvents() override;
+    std::size_t maxItems() const override;
+    LONG maxItemExtent() const override;
+};

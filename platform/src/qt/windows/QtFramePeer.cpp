@@ -1,0 +1,15 @@
+#include "qt/windows/QtFramePeer.hpp"
+
+#include "qt/windows/FrameWidget.hpp"
+
+QtFramePeer::QtFramePeer(FrameWidget& frame) : QtWindowPeer(frame), frame_(frame) {}
+
+void QtFramePeer::setRect(const IRectangle& rect) { frame_.place(qtGeometry(frame_, rect)); }
+
+void QtFramePeer::setFocus() { frame_.activate(); }
+
+void QtFramePeer::setClient(WindowPeer* client) { frame_.setClient(widgetOf(client)); }
+
+void QtFramePeer::show(bool visible) { frame_.setVisible(visible); }
+
+void QtFramePeer::close() { frame_.close(); }

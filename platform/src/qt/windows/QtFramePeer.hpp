@@ -1,0 +1,20 @@
+#pragma once
+
+#include "qt/windows/QtWindowPeer.hpp"
+
+class FrameWidget;
+
+// A frame on its widget.
+class QtFramePeer final : public QtWindowPeer<FramePeer> {
+public:
+    explicit QtFramePeer(FrameWidget& frame);
+
+    void setRect(const IRectangle& rect) override;
+    void setFocus() override;
+    void setClient(WindowPeer* client) override;
+    void show(bool visible) override;
+    void close() override;
+
+private:
+    FrameWidget& frame_;
+};
