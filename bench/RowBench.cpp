@@ -24,6 +24,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -119,6 +120,24 @@ void drawRowRecorded(benchmark::State& state) {
     }
 }
 
+// Makes a recorded call again, with the arguments it was made with.
+struct Replay {
+    HPS space;
+    void operator()(const DrawTextCall& c) const {
+        RECTL rect = c.rect;
+        WinDrawText(space, c.length, c.text.c_str(), &rect, c.fore, c.back, c.flags);
+    }
+    void operator()(const MoveCall& c) const { GpiMove(space, &c.to); }
+    void operator()(const LineCall& c) const { GpiLine(space, &c.to); }
+    void operator()(const QueryColorCall&) const { GpiQueryColor(space); }
+    void operator()(const QueryBackColorCall&) const { GpiQueryBackColor(space); }
+    void operator()(const SetColorCall& c) const { GpiSetColor(space, c.value); }
+    void operator()(const SetBackColorCall& c) const { GpiSetBackColor(space, c.value); }
+    void operator()(const CreateLogColorTableCall& c) const {
+        GpiCreateLogColorTable(space, c.options, c.format, c.start, c.count, c.table.empty() ? nullptr : c.table.data());
+    }
+};
+
 // The same calls made straight on a recording space: what recording costs.
 void replayRecordedRow(benchmark::State& state) {
     ColumnListBox& table = viewerWithRows().table();
@@ -136,21 +155,7 @@ void replayRecordedRow(benchmark::State& state) {
     std::size_t next = 0;
     for (auto _ : state) {
         space.clear();
-        for (const DrawCall& call : recorded[next++ % rowCount]) {
-            RECTL rect = call.rect;
-            switch (call.kind) {
-            case DrawCall::Kind::DrawText: WinDrawText(&space, call.length, call.text.c_str(), &rect, call.fore, call.back, call.flags); break;
-            case DrawCall::Kind::Move: GpiMove(&space, &call.point); break;
-            case DrawCall::Kind::Line: GpiLine(&space, &call.point); break;
-            case DrawCall::Kind::QueryColor: GpiQueryColor(&space); break;
-            case DrawCall::Kind::QueryBackColor: GpiQueryBackColor(&space); break;
-            case DrawCall::Kind::SetColor: GpiSetColor(&space, call.value); break;
-            case DrawCall::Kind::SetBackColor: GpiSetBackColor(&space, call.value); break;
-            case DrawCall::Kind::CreateLogColorTable:
-                GpiCreateLogColorTable(&space, call.flags, call.value, call.start, call.count, nullptr);
-                break;
-            }
-        }
+        for (const DrawCall& call : recorded[next++ % rowCount]) std::visit(Replay{&space}, call);
     }
 }
 

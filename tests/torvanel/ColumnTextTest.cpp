@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -85,17 +86,17 @@ TEST_F(ColumnText, PassesTheColumnStyleWithTextAttributesAdded) {
     const struct {
         const char* shows;
         ULONG style;
-        std::vector<std::string> calls;
+        std::vector<DrawCall> calls;
     } cases[] = {
-        {"left, at the top", DT_LEFT, {drawTextCall("abcdefgh", {10, 100, 75, 132}, 0x0040)}},
-        {"text attributes already set", DT_TEXTATTRS, {drawTextCall("abcdefgh", {10, 100, 75, 132}, 0x0040)}},
+        {"left, at the top", DT_LEFT, {drawText("abcdefgh", {10, 100, 75, 132}, 0x0040)}},
+        {"text attributes already set", DT_TEXTATTRS, {drawText("abcdefgh", {10, 100, 75, 132}, 0x0040)}},
         {"centred and wrapped: a call per line",
          DT_WORDBREAK | DT_CENTER,
-         {drawTextCall("abcdefgh", {10, 100, 75, 132}, 0x4140), drawTextCall("bcdefgh", {10, 100, 75, 116}, 0x4140)}},
+         {drawText("abcdefgh", {10, 100, 75, 132}, 0x4140), drawText("bcdefgh", {10, 100, 75, 116}, 0x4140)}},
         {"wrapped and centred vertically: one call", DT_WORDBREAK | DT_VCENTER,
-         {drawTextCall("abcdefgh", {10, 100, 75, 132}, 0x4440)}},
-        {"unknown high bits pass through", 0xFFFF0000, {drawTextCall("abcdefgh", {10, 100, 75, 132}, 0xFFFF0040)}},
-        {"every bit: vertically centred, so one call", 0xFFFFFFFF, {drawTextCall("abcdefgh", {10, 100, 75, 132}, 0xFFFFFFFF)}},
+         {drawText("abcdefgh", {10, 100, 75, 132}, 0x4440)}},
+        {"unknown high bits pass through", 0xFFFF0000, {drawText("abcdefgh", {10, 100, 75, 132}, 0xFFFF0040)}},
+        {"every bit: vertically centred, so one call", 0xFFFFFFFF, {drawText("abcdefgh", {10, 100, 75, 132}, 0xFFFFFFFF)}},
     };
     for (const auto& c : cases) {
         auto box = makeControl();
@@ -103,7 +104,7 @@ TEST_F(ColumnText, PassesTheColumnStyleWithTextAttributesAdded) {
         RecordingPresentationSpace recording;
         recording.scriptDrawTextResults({1, 1, 1});
         box->drawItemText(&recording, itemRect, "abcdefgh");
-        EXPECT_EQ(describe(recording.calls()), c.calls) << c.shows;
+        EXPECT_EQ(describe(recording.calls()), describe(c.calls)) << c.shows;
     }
 }
 
@@ -112,19 +113,19 @@ TEST_F(ColumnText, PlacesEveryColumnFromTheItemsLeftEdgeWithoutSign) {
     const struct {
         const char* shows;
         std::initializer_list<ColumnDefinition> columns;
-        std::vector<std::string> calls;
+        std::vector<DrawCall> calls;
     } cases[] = {
         {"each column from the item's left edge, not from the column before",
          {{0, 65, DT_LEFT}, {100, 40, DT_LEFT}},
-         {drawTextCall("a", {10, 100, 75, 132}, 0x40), moveCall(92, 131), lineCall(92, 100),
-          drawTextCall("b", {110, 100, 150, 132}, 0x40), moveCall(167, 131), lineCall(167, 100)}},
+         {drawText("a", {10, 100, 75, 132}, 0x40), MoveCall{{92, 131}}, LineCall{{92, 100}},
+          drawText("b", {110, 100, 150, 132}, 0x40), MoveCall{{167, 131}}, LineCall{{167, 100}}}},
         {"a line position of 65531 lies far right, not 5 left",
          {{0, 10, DT_LEFT}, {0, 0, DT_LEFT}},
-         {drawTextCall("a", {10, 100, 20, 132}, 0x40), moveCall(15, 131), lineCall(15, 100),
-          drawTextCall("b", {10, 100, 10, 132}, 0x40), moveCall(65541, 131), lineCall(65541, 100)}},
+         {drawText("a", {10, 100, 20, 132}, 0x40), MoveCall{{15, 131}}, LineCall{{15, 100}},
+          drawText("b", {10, 100, 10, 132}, 0x40), MoveCall{{65541, 131}}, LineCall{{65541, 100}}}},
         {"offset and width above 32767 are not negative",
          {{65000, 536, DT_LEFT}},
-         {drawTextCall("a", {65010, 100, 65546, 132}, 0x40), moveCall(20, 131), lineCall(20, 100)}},
+         {drawText("a", {65010, 100, 65546, 132}, 0x40), MoveCall{{20, 131}}, LineCall{{20, 100}}}},
     };
     for (const auto& c : cases) {
         auto box = makeControl();
@@ -132,7 +133,7 @@ TEST_F(ColumnText, PlacesEveryColumnFromTheItemsLeftEdgeWithoutSign) {
         box->setGridStyle(ColumnListBox::vertLines);
         space.clear();
         box->drawItemText(&space, itemRect, "a,b");
-        EXPECT_EQ(describe(space.calls()), c.calls) << c.shows;
+        EXPECT_EQ(describe(space.calls()), describe(c.calls)) << c.shows;
     }
 }
 
@@ -142,15 +143,15 @@ TEST_F(ColumnText, DrawsTheViewersRowWithAVerticalLineAfterEveryColumn) {
     addViewerColumns(*box);
     box->setGridStyle(ColumnListBox::vertLines);
     box->drawItemText(&space, itemRect, "a,b,c,d,e,f,g");
-    EXPECT_EQ(describe(space.calls()), (std::vector<std::string>{
-                                           drawTextCall("a", {10, 100, 75, 132}, 0x4140),  moveCall(92, 131),  lineCall(92, 100),
-                                           drawTextCall("b", {110, 100, 150, 132}, 0x440), moveCall(160, 131), lineCall(160, 100),
-                                           drawTextCall("c", {170, 100, 230, 132}, 0x4240), moveCall(235, 131), lineCall(235, 100),
-                                           drawTextCall("d", {240, 100, 310, 132}, 0x40),  moveCall(325, 131), lineCall(325, 100),
-                                           drawTextCall("e", {340, 100, 410, 132}, 0x140), moveCall(415, 131), lineCall(415, 100),
-                                           drawTextCall("f", {420, 100, 480, 132}, 0x4040), moveCall(485, 131), lineCall(485, 100),
-                                           drawTextCall("g", {490, 100, 530, 132}, 0x240), moveCall(535, 131), lineCall(535, 100),
-                                       }));
+    EXPECT_EQ(describe(space.calls()), describe({
+                  drawText("a", {10, 100, 75, 132}, 0x4140),   MoveCall{{92, 131}},  LineCall{{92, 100}},
+                  drawText("b", {110, 100, 150, 132}, 0x440),  MoveCall{{160, 131}}, LineCall{{160, 100}},
+                  drawText("c", {170, 100, 230, 132}, 0x4240), MoveCall{{235, 131}}, LineCall{{235, 100}},
+                  drawText("d", {240, 100, 310, 132}, 0x40),   MoveCall{{325, 131}}, LineCall{{325, 100}},
+                  drawText("e", {340, 100, 410, 132}, 0x140),  MoveCall{{415, 131}}, LineCall{{415, 100}},
+                  drawText("f", {420, 100, 480, 132}, 0x4040), MoveCall{{485, 131}}, LineCall{{485, 100}},
+                  drawText("g", {490, 100, 530, 132}, 0x240),  MoveCall{{535, 131}}, LineCall{{535, 100}},
+              }));
 }
 
 TEST_F(ColumnText, EmptyTextSkipsWrappedColumnsButKeepsEveryGridLine) {
@@ -158,15 +159,15 @@ TEST_F(ColumnText, EmptyTextSkipsWrappedColumnsButKeepsEveryGridLine) {
     addViewerColumns(*box);
     box->setGridStyle(ColumnListBox::vertLines | ColumnListBox::horzLines);
     box->drawItemText(&space, itemRect, "");
-    EXPECT_EQ(describe(space.calls()), (std::vector<std::string>{
-                                           moveCall(92, 131),  lineCall(92, 100),
-                                           drawTextCall("", {110, 100, 150, 132}, 0x440), moveCall(160, 131), lineCall(160, 100),
-                                           moveCall(235, 131), lineCall(235, 100),
-                                           drawTextCall("", {240, 100, 310, 132}, 0x40),  moveCall(325, 131), lineCall(325, 100),
-                                           drawTextCall("", {340, 100, 410, 132}, 0x140), moveCall(415, 131), lineCall(415, 100),
-                                           moveCall(485, 131), lineCall(485, 100),
-                                           drawTextCall("", {490, 100, 530, 132}, 0x240), moveCall(535, 131), lineCall(535, 100),
-                                       }));
+    EXPECT_EQ(describe(space.calls()), describe({
+                                                     MoveCall{{92, 131}},  LineCall{{92, 100}},
+                  drawText("", {110, 100, 150, 132}, 0x440), MoveCall{{160, 131}}, LineCall{{160, 100}},
+                                                     MoveCall{{235, 131}}, LineCall{{235, 100}},
+                  drawText("", {240, 100, 310, 132}, 0x40),  MoveCall{{325, 131}}, LineCall{{325, 100}},
+                  drawText("", {340, 100, 410, 132}, 0x140), MoveCall{{415, 131}}, LineCall{{415, 100}},
+                                                     MoveCall{{485, 131}}, LineCall{{485, 100}},
+                  drawText("", {490, 100, 530, 132}, 0x240), MoveCall{{535, 131}}, LineCall{{535, 100}},
+              }));
 }
 
 TEST_F(ColumnText, DrawsVerticalLinesOnlyWhenTheStyleHasThem) {
@@ -192,8 +193,8 @@ TEST_F(ColumnText, DrawsVerticalLinesOnlyWhenTheStyleHasThem) {
         box->drawItemText(&space, itemRect, "a\tb");
         std::size_t moves = 0, lines = 0;
         for (const DrawCall& call : space.calls()) {
-            moves += call.kind == DrawCall::Kind::Move;
-            lines += call.kind == DrawCall::Kind::Line;
+            moves += std::holds_alternative<MoveCall>(call);
+            lines += std::holds_alternative<LineCall>(call);
         }
         EXPECT_EQ(moves, c.lines) << c.shows;
         EXPECT_EQ(lines, c.lines) << c.shows;
@@ -242,9 +243,9 @@ TEST_F(ColumnText, WrapsAFieldLineByLineWhileTheItemHasRoom) {
         for (LONG answer : c.answers) recording.scriptDrawTextResult(answer);
         box->drawItemText(&recording, IRectangle(10, c.bottom, 535, c.top), IString(c.field));
 
-        std::vector<std::string> expected;
-        for (const Line& line : c.lines) expected.push_back(drawTextCall(line.text, {10, c.bottom, 75, line.yTop}, 0x4140));
-        EXPECT_EQ(describe(recording.calls()), expected) << c.shows;
+        std::vector<DrawCall> expected;
+        for (const Line& line : c.lines) expected.push_back(drawText(line.text, {10, c.bottom, 75, line.yTop}, 0x4140));
+        EXPECT_EQ(describe(recording.calls()), describe(expected)) << c.shows;
     }
 }
 

@@ -47,18 +47,18 @@ TEST_F(ItemDrawing, SelectAndDeselectPaintInTheirColourPairAndPutTheSpacesColour
 
         EXPECT_TRUE(((*box).*c.draw)(event)) << c.shows;
         EXPECT_TRUE(event.handled()) << c.shows;
-        EXPECT_EQ(describe(recording.calls()), (std::vector<std::string>{
-                                                   queryBackColorCall(),
-                                                   queryColorCall(),
-                                                   createLogColorTableCall(0, LCOLF_RGB, 0, 0),
-                                                   setColorCall(c.foreground.asRGBLong()),
-                                                   setBackColorCall(c.background.asRGBLong()),
-                                                   drawTextCall("", itemRECTL, 0x8040),
-                                                   moveCall(10, 100),
-                                                   lineCall(535, 100),
-                                                   drawTextCall("second", {10, 100, 75, 132}, 0x40),
-                                                   setBackColorCall(CLR_YELLOW),
-                                                   setColorCall(CLR_BLUE),
+        EXPECT_EQ(describe(recording.calls()), describe({
+                                                   QueryBackColorCall{},
+                                                   QueryColorCall{},
+                                                   CreateLogColorTableCall{0, LCOLF_RGB, 0, 0},
+                                                   SetColorCall{c.foreground.asRGBLong()},
+                                                   SetBackColorCall{c.background.asRGBLong()},
+                                                   drawText("", itemRECTL, 0x8040),
+                                                   MoveCall{{10, 100}},
+                                                   LineCall{{535, 100}},
+                                                   drawText("second", {10, 100, 75, 132}, 0x40),
+                                                   SetBackColorCall{CLR_YELLOW},
+                                                   SetColorCall{CLR_BLUE},
                                                }))
             << c.shows;
         EXPECT_TRUE(recording.isRGB()) << c.shows << ": the space stays in RGB mode";
@@ -87,11 +87,11 @@ TEST_F(ItemDrawing, DrawItemPicksThePairByTheListBoxsSelection) {
         IListBoxDrawItemEvent event(&recording, itemRect, c.index, box.get());
         EXPECT_TRUE(box->drawItem(event)) << c.shows;
         EXPECT_TRUE(event.handled()) << c.shows;
-        const std::vector<std::string> calls = describe(recording.calls());
+        const std::vector<DrawCall>& calls = recording.calls();
         ASSERT_EQ(calls.size(), 9u) << c.shows;
-        EXPECT_EQ(calls[3], setColorCall(c.foreground.asRGBLong())) << c.shows;
-        EXPECT_EQ(calls[4], setBackColorCall(c.background.asRGBLong())) << c.shows;
-        EXPECT_EQ(calls[6], drawTextCall(c.text, {10, 100, 75, 132}, 0x40)) << c.shows;
+        EXPECT_EQ(describe(calls[3]), describe(SetColorCall{c.foreground.asRGBLong()})) << c.shows;
+        EXPECT_EQ(describe(calls[4]), describe(SetBackColorCall{c.background.asRGBLong()})) << c.shows;
+        EXPECT_EQ(describe(calls[6]), describe(drawText(c.text, {10, 100, 75, 132}, 0x40))) << c.shows;
     }
 }
 
@@ -128,26 +128,27 @@ TEST_F(ItemDrawing, DrawItemCallsOverridesAndAnswersTrueWhateverTheyAnswer) {
 
 TEST_F(ItemDrawing, PaintItemErasesDrawsTheBottomLineAndTheText) {
     using GridStyle = ColumnListBox::GridStyle;
-    const std::string erase = drawTextCall("", itemRECTL, 0x8040);
-    const std::string bottomFrom = moveCall(10, 100), bottomTo = lineCall(535, 100);
+    const DrawTextCall erase = drawText("", itemRECTL, 0x8040);
+    const MoveCall bottomFrom{{10, 100}};
+    const LineCall bottomTo{{535, 100}};
     const struct {
         const char* shows;
         GridStyle style;
         bool columns;
         const char* item;
-        std::vector<std::string> calls;
+        std::vector<DrawCall> calls;
     } cases[] = {
-        {"no lines", ColumnListBox::noLines, true, "a,b", {erase, drawTextCall("a,b", {10, 100, 75, 132}, 0x40)}},
-        {"vertical lines only: no bottom line", ColumnListBox::vertLines, false, "a", {erase, drawTextCall("a", itemRECTL, 0x40)}},
+        {"no lines", ColumnListBox::noLines, true, "a,b", {erase, drawText("a,b", {10, 100, 75, 132}, 0x40)}},
+        {"vertical lines only: no bottom line", ColumnListBox::vertLines, false, "a", {erase, drawText("a", itemRECTL, 0x40)}},
         {"horizontal lines: from xLeft to xRight itself", ColumnListBox::horzLines, true, "a",
-         {erase, bottomFrom, bottomTo, drawTextCall("a", {10, 100, 75, 132}, 0x40)}},
+         {erase, bottomFrom, bottomTo, drawText("a", {10, 100, 75, 132}, 0x40)}},
         {"horizontal with other bits", ColumnListBox::noLines | ColumnListBox::horzLines, true, "a",
-         {erase, bottomFrom, bottomTo, drawTextCall("a", {10, 100, 75, 132}, 0x40)}},
-        {"extended bits alone: no line", GridStyle(0, 0xFFFFFFFF), true, "a", {erase, drawTextCall("a", {10, 100, 75, 132}, 0x40)}},
+         {erase, bottomFrom, bottomTo, drawText("a", {10, 100, 75, 132}, 0x40)}},
+        {"extended bits alone: no line", GridStyle(0, 0xFFFFFFFF), true, "a", {erase, drawText("a", {10, 100, 75, 132}, 0x40)}},
         {"an empty item is still erased and lined", ColumnListBox::horzLines, true, "",
-         {erase, bottomFrom, bottomTo, drawTextCall("", {10, 100, 75, 132}, 0x40)}},
+         {erase, bottomFrom, bottomTo, drawText("", {10, 100, 75, 132}, 0x40)}},
         {"without columns the text is drawn whole, delimiters and all", ColumnListBox::horzLines, false, "a\tb,,c\t\td",
-         {erase, bottomFrom, bottomTo, drawTextCall("a\tb,,c\t\td", itemRECTL, 0x40)}},
+         {erase, bottomFrom, bottomTo, drawText("a\tb,,c\t\td", itemRECTL, 0x40)}},
     };
     for (const auto& c : cases) {
         auto box = makeControl();
@@ -157,7 +158,7 @@ TEST_F(ItemDrawing, PaintItemErasesDrawsTheBottomLineAndTheText) {
         RecordingPresentationSpace recording;
         IDrawItemEvent event(&recording, itemRect, 0, box.get());
         box->paintItem(event);
-        EXPECT_EQ(describe(recording.calls()), c.calls) << c.shows;
+        EXPECT_EQ(describe(recording.calls()), describe(c.calls)) << c.shows;
         EXPECT_FALSE(event.handled()) << c.shows << ": paintItem leaves that to its callers";
         EXPECT_FALSE(recording.isRGB()) << c.shows << ": paintItem sets no colours";
     }

@@ -5,25 +5,81 @@
 
 #include <deque>
 #include <initializer_list>
+#include <iosfwd>
 #include <string>
+#include <variant>
 #include <vector>
 
-// One call made on a RecordingPresentationSpace, with its arguments.
-struct DrawCall {
-    enum class Kind { DrawText, Move, Line, QueryColor, QueryBackColor, SetColor, SetBackColor, CreateLogColorTable };
-    Kind kind;
-    std::string text;  // DrawText: the bytes passed (up to the zero when length is -1)
-    LONG length = 0;   // DrawText: the length argument
-    RECTL rect{};      // DrawText: the rectangle as passed
-    LONG fore = 0;     // DrawText
-    LONG back = 0;     // DrawText
-    ULONG flags = 0;   // DrawText; CreateLogColorTable: options
-    POINTL point{};    // Move, Line
-    LONG value = 0;    // SetColor, SetBackColor: the value set; queries: the value answered;
-                       // DrawText: the count answered; CreateLogColorTable: format
-    LONG start = 0;    // CreateLogColorTable
-    LONG count = 0;    // CreateLogColorTable
+// The calls a RecordingPresentationSpace logs, one type per call: the
+// arguments as passed and, where the call answers more than success, what the
+// space answered. Calls that answer only success always succeed there and keep
+// no answer. Equality compares every field, answers included.
+struct DrawTextCall {
+    std::string text{};  // the bytes passed: up to the zero when length is -1
+    LONG length = -1;
+    RECTL rect{};
+    LONG fore = 0;
+    LONG back = 0;
+    ULONG flags = 0;
+    LONG answered = 0;   // the count of bytes drawn
+    friend bool operator==(const DrawTextCall&, const DrawTextCall&) = default;
 };
+
+struct MoveCall {
+    POINTL to{};
+    friend bool operator==(const MoveCall&, const MoveCall&) = default;
+};
+
+struct LineCall {
+    POINTL to{};
+    friend bool operator==(const LineCall&, const LineCall&) = default;
+};
+
+struct QueryColorCall {
+    LONG answered = 0;
+    friend bool operator==(const QueryColorCall&, const QueryColorCall&) = default;
+};
+
+struct QueryBackColorCall {
+    LONG answered = 0;
+    friend bool operator==(const QueryBackColorCall&, const QueryBackColorCall&) = default;
+};
+
+struct SetColorCall {
+    LONG value = 0;
+    friend bool operator==(const SetColorCall&, const SetColorCall&) = default;
+};
+
+struct SetBackColorCall {
+    LONG value = 0;
+    friend bool operator==(const SetBackColorCall&, const SetBackColorCall&) = default;
+};
+
+struct CreateLogColorTableCall {
+    ULONG options = 0;
+    LONG format = 0;
+    LONG start = 0;
+    LONG count = 0;
+    std::vector<LONG> table{};  // the entries passed: count of them, none when the table is null
+    friend bool operator==(const CreateLogColorTableCall&, const CreateLogColorTableCall&) = default;
+};
+
+using DrawCall = std::variant<DrawTextCall, MoveCall, LineCall, QueryColorCall, QueryBackColorCall, SetColorCall,
+                              SetBackColorCall, CreateLogColorTableCall>;
+
+// A call as one line of what the caller passed, answers left out, so that
+// expected calls can be written from their arguments alone:
+//   DrawText("a\x09b", -1, {10,100,75,132}, 0, 0, 0x4040)   Move(92,131)   SetColor(7)
+// Text bytes other than printable ASCII, and the backslash and the quote, are
+// written as \xNN. A sequence is described one call a line, so GoogleTest
+// shows two descriptions that differ as a diff of their lines.
+PLATFORM_EXPORT std::string describe(const DrawCall& call);
+PLATFORM_EXPORT std::string describe(const std::vector<DrawCall>& calls);
+
+// A call's line with its answer, as in "QueryColor() -> 7": what equality
+// compares. GoogleTest prints a sequence through PrintTo, one call a line.
+PLATFORM_EXPORT std::ostream& operator<<(std::ostream& out, const DrawCall& call);
+PLATFORM_EXPORT void PrintTo(const std::vector<DrawCall>& calls, std::ostream* out);
 
 // A presentation space that draws nothing and logs every call in order, for
 // testing owner drawing exactly. It keeps the colour state like any space.

@@ -24,21 +24,13 @@ public:
     LONG drawText(std::string text, const RECTL& rect, ULONG flags) {
         const LONG answer = answers_.empty() ? LONG(text.size()) : answers_.front();
         if (!answers_.empty()) answers_.pop_front();
-        DrawCall call{DrawCall::Kind::DrawText};
-        call.text = std::move(text);
-        call.rect = rect;
-        call.flags = flags;
-        drawing_.calls.push_back(std::move(call));
+        drawing_.calls.push_back(DrawTextCall{std::move(text), -1, rect, 0, 0, flags, answer});
         return answer;
     }
 
     void gridLine(LONG x, LONG top, LONG bottom) {
-        DrawCall move{DrawCall::Kind::Move};
-        move.point = {x, top};
-        DrawCall line{DrawCall::Kind::Line};
-        line.point = {x, bottom};
-        drawing_.calls.push_back(move);
-        drawing_.calls.push_back(line);
+        drawing_.calls.push_back(MoveCall{{x, top}});
+        drawing_.calls.push_back(LineCall{{x, bottom}});
     }
 
     bool withinLimit() {
@@ -110,39 +102,15 @@ ExpectedDrawing expectedColumnDrawing(const std::vector<std::string>& fields, co
     return expect.take();
 }
 
-namespace {
-
-std::string describe(const DrawCall& call) {
-    std::ostringstream out;
-    auto rect = [&](const RECTL& r) { out << '{' << r.xLeft << ',' << r.yBottom << ',' << r.xRight << ',' << r.yTop << '}'; };
-    switch (call.kind) {
-    case DrawCall::Kind::DrawText:
-        out << "DrawText(" << call.text.size() << " bytes \"" << call.text.substr(0, 40) << "\", ";
-        rect(call.rect);
-        out << ", flags 0x" << std::hex << call.flags << ')';
-        break;
-    case DrawCall::Kind::Move: out << "Move(" << call.point.x << ',' << call.point.y << ')'; break;
-    case DrawCall::Kind::Line: out << "Line(" << call.point.x << ',' << call.point.y << ')'; break;
-    default: out << "call of kind " << int(call.kind); break;
-    }
-    return out.str();
-}
-
-bool same(const DrawCall& a, const DrawCall& b) {
-    if (a.kind != b.kind) return false;
-    if (a.kind == DrawCall::Kind::DrawText)
-        return a.text == b.text && a.length == -1 && a.rect == b.rect && a.fore == 0 && a.back == 0 && a.flags == b.flags;
-    return a.point == b.point;
-}
-
-}  // namespace
-
 std::string firstDifference(const std::vector<DrawCall>& recorded, const std::vector<DrawCall>& expected) {
-    const std::size_t common = std::min(recorded.size(), expected.size());
-    for (std::size_t i = 0; i < common; ++i)
-        if (!same(recorded[i], expected[i]))
-            return "call " + std::to_string(i) + ": made " + describe(recorded[i]) + ", expected " + describe(expected[i]);
-    if (recorded.size() > common) return "call " + std::to_string(common) + ": made " + describe(recorded[common]) + ", expected none";
-    if (expected.size() > common) return "call " + std::to_string(common) + ": made none, expected " + describe(expected[common]);
-    return {};
+    const auto described = [](const std::vector<DrawCall>& calls, std::size_t i) {
+        std::ostringstream out;
+        if (i < calls.size()) out << calls[i];
+        else out << "none";
+        return out.str();
+    };
+    std::size_t i = 0;
+    while (i < recorded.size() && i < expected.size() && recorded[i] == expected[i]) ++i;
+    if (i == recorded.size() && i == expected.size()) return {};
+    return "call " + std::to_string(i) + ": made " + described(recorded, i) + ", expected " + described(expected, i);
 }

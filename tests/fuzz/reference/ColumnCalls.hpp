@@ -19,7 +19,7 @@ std::vector<LBColumnAttr> columnsAdded(const std::vector<LBColumnAttr>& added);
 // What drawing a row's fields into columns must look like on a recording
 // space, worked out from the fields alone.
 struct ExpectedDrawing {
-    std::vector<DrawCall> calls;  // DrawText (text, rect, flags), Move and Line (point); nothing else is set
+    std::vector<DrawCall> calls;  // DrawText, Move and Line, with the answers the recording space gives
     bool ends = true;             // false: word wrapping went on past the call limit
 };
 

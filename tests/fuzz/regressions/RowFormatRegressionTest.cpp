@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -14,7 +15,7 @@ namespace {
 std::vector<std::string> textsDrawn(const RecordingPresentationSpace& space) {
     std::vector<std::string> texts;
     for (const DrawCall& call : space.calls())
-        if (call.kind == DrawCall::Kind::DrawText) texts.push_back(call.text);
+        if (const auto* text = std::get_if<DrawTextCall>(&call)) texts.push_back(text->text);
     return texts;
 }
 

@@ -3,51 +3,46 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <variant>
+#include <vector>
 
 namespace {
 
-using Kind = DrawCall::Kind;
 using namespace std::string_literals;
 
-TEST(RecordingPresentationSpace, logsEveryCallInOrderWithItsArguments) {
+TEST(RecordingPresentationSpace, logsEveryCallInOrderWithItsArgumentsAndAnswers) {
     RecordingPresentationSpace space;
     RECTL rect{1, 2, 30, 40};
     const POINTL a{3, 4}, b{5, 6};
+    const LONG table[] = {CLR_RED, 0x102030};
     EXPECT_EQ(GpiQueryBackColor(&space), CLR_BACKGROUND);
     EXPECT_EQ(GpiQueryColor(&space), CLR_NEUTRAL);
     GpiCreateLogColorTable(&space, 0, LCOLF_RGB, 0, 0, nullptr);
+    GpiCreateLogColorTable(&space, 1, LCOLF_INDRGB, 4, 2, table);
     GpiSetColor(&space, 0x112233);
     GpiSetBackColor(&space, 0x445566);
     WinDrawText(&space, -1, "abc", &rect, 7, 8, DT_ERASERECT | DT_TEXTATTRS);
     GpiMove(&space, &a);
     GpiLine(&space, &b);
 
-    const auto& calls = space.calls();
-    ASSERT_EQ(calls.size(), 8u);
-    EXPECT_EQ(calls[0].kind, Kind::QueryBackColor);
-    EXPECT_EQ(calls[0].value, CLR_BACKGROUND);
-    EXPECT_EQ(calls[1].kind, Kind::QueryColor);
-    EXPECT_EQ(calls[1].value, CLR_NEUTRAL);
-    EXPECT_EQ(calls[2].kind, Kind::CreateLogColorTable);
-    EXPECT_EQ(calls[2].flags, 0u);
-    EXPECT_EQ(calls[2].value, LCOLF_RGB);
-    EXPECT_EQ(calls[2].start, 0);
-    EXPECT_EQ(calls[2].count, 0);
-    EXPECT_EQ(calls[3].kind, Kind::SetColor);
-    EXPECT_EQ(calls[3].value, 0x112233);
-    EXPECT_EQ(calls[4].kind, Kind::SetBackColor);
-    EXPECT_EQ(calls[4].value, 0x445566);
-    EXPECT_EQ(calls[5].kind, Kind::DrawText);
-    EXPECT_EQ(calls[5].text, "abc");
-    EXPECT_EQ(calls[5].length, -1);
-    EXPECT_EQ(calls[5].rect, (RECTL{1, 2, 30, 40}));
-    EXPECT_EQ(calls[5].fore, 7);
-    EXPECT_EQ(calls[5].back, 8);
-    EXPECT_EQ(calls[5].flags, DT_ERASERECT | DT_TEXTATTRS);
-    EXPECT_EQ(calls[6].kind, Kind::Move);
-    EXPECT_EQ(calls[6].point, a);
-    EXPECT_EQ(calls[7].kind, Kind::Line);
-    EXPECT_EQ(calls[7].point, b);
+    EXPECT_EQ(space.calls(), (std::vector<DrawCall>{
+                                 QueryBackColorCall{.answered = CLR_BACKGROUND},
+                                 QueryColorCall{.answered = CLR_NEUTRAL},
+                                 CreateLogColorTableCall{.options = 0, .format = LCOLF_RGB, .start = 0, .count = 0},
+                                 CreateLogColorTableCall{
+                                     .options = 1, .format = LCOLF_INDRGB, .start = 4, .count = 2, .table = {CLR_RED, 0x102030}},
+                                 SetColorCall{0x112233},
+                                 SetBackColorCall{0x445566},
+                                 DrawTextCall{.text = "abc",
+                                              .length = -1,
+                                              .rect = {1, 2, 30, 40},
+                                              .fore = 7,
+                                              .back = 8,
+                                              .flags = DT_ERASERECT | DT_TEXTATTRS,
+                                              .answered = 3},
+                                 MoveCall{a},
+                                 LineCall{b},
+                             }));
     EXPECT_EQ(space.currentPosition(), b);
 
     space.clear();
@@ -76,9 +71,62 @@ TEST(RecordingPresentationSpace, answersScriptedCountsThenTheLengthOfTheText) {
     };
     for (const Call& c : calls) {
         EXPECT_EQ(space.drawText(c.length, c.text.data(), rect, 0, 0, DT_WORDBREAK), c.answer) << c.shows;
-        EXPECT_EQ(space.calls().back().text, c.logged) << c.shows;
-        EXPECT_EQ(space.calls().back().value, c.answer) << c.shows << ": the log holds the answer";
+        const auto* logged = std::get_if<DrawTextCall>(&space.calls().back());
+        ASSERT_NE(logged, nullptr) << c.shows;
+        EXPECT_EQ(logged->text, c.logged) << c.shows;
+        EXPECT_EQ(logged->answered, c.answer) << c.shows << ": the log holds the answer";
     }
+}
+
+TEST(RecordingPresentationSpace, describesEachCallAsOneLineOfItsArguments) {
+    const struct {
+        const char* shows;
+        DrawCall call;
+        std::string line;
+    } cases[] = {
+        {"a text with every argument, not its answer",
+         DrawTextCall{.text = "ab", .length = 2, .rect = {-1, 2, 30, 40}, .fore = 7, .back = 8, .flags = 0x8040, .answered = 1},
+         R"(DrawText("ab", 2, {-1,2,30,40}, 7, 8, 0x8040))"},
+        {"bytes that are not printable ASCII, the backslash and the quote, in hex",
+         DrawTextCall{.text = "a\tb\\\"\0\x7F\xC3\xA9"s},
+         R"(DrawText("a\x09b\x5C\x22\x00\x7F\xC3\xA9", -1, {0,0,0,0}, 0, 0, 0x0))"},
+        {"high flag bits", DrawTextCall{.flags = 0xFFFFFFFF}, R"(DrawText("", -1, {0,0,0,0}, 0, 0, 0xFFFFFFFF))"},
+        {"a move", MoveCall{{92, -131}}, "Move(92,-131)"},
+        {"a line", LineCall{{0, 100}}, "Line(0,100)"},
+        {"a colour query, not its answer", QueryColorCall{CLR_RED}, "QueryColor()"},
+        {"a background query, not its answer", QueryBackColorCall{CLR_RED}, "QueryBackColor()"},
+        {"a colour set", SetColorCall{0x112233}, "SetColor(1122867)"},
+        {"a background set", SetBackColorCall{-1}, "SetBackColor(-1)"},
+        {"a colour table without entries", CreateLogColorTableCall{0, LCOLF_RGB, 0, 0, {}}, "CreateLogColorTable(0,3,0,0)"},
+        {"a colour table with entries", CreateLogColorTableCall{1, LCOLF_INDRGB, 4, 2, {2, 255}},
+         "CreateLogColorTable(1,1,4,2,{2,255})"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(describe(c.call), c.line) << c.shows;
+}
+
+TEST(RecordingPresentationSpace, describesASequenceOneLineACall) {
+    EXPECT_EQ(describe(std::vector<DrawCall>{}), "");
+    EXPECT_EQ(describe({MoveCall{{1, 2}}, LineCall{{3, 4}}, QueryColorCall{5}}), "Move(1,2)\nLine(3,4)\nQueryColor()");
+}
+
+TEST(RecordingPresentationSpace, printsCallsWithTheirAnswersForTestFailures) {
+    const std::vector<DrawCall> calls{DrawTextCall{.text = "abc", .rect = {1, 2, 3, 4}, .answered = 2}, MoveCall{{1, 2}},
+                                      QueryBackColorCall{CLR_RED}, SetColorCall{CLR_BLUE}};
+    EXPECT_EQ(::testing::PrintToString(calls), "4 calls:\n"
+                                               "  DrawText(\"abc\", -1, {1,2,3,4}, 0, 0, 0x0) -> 2\n"
+                                               "  Move(1,2)\n"
+                                               "  QueryBackColor() -> 2\n"
+                                               "  SetColor(1)");
+    EXPECT_EQ(::testing::PrintToString(std::vector<DrawCall>{}), "0 calls");
+    EXPECT_EQ(::testing::PrintToString(std::vector<DrawCall>{LineCall{}}), "1 call:\n  Line(0,0)");
+}
+
+TEST(RecordingPresentationSpace, comparesCallsByKindAndEveryFieldAnswersIncluded) {
+    EXPECT_NE(DrawCall(DrawTextCall{.text = "a", .answered = 1}), DrawCall(DrawTextCall{.text = "a", .answered = 0}));
+    EXPECT_NE(DrawCall(QueryColorCall{1}), DrawCall(QueryColorCall{2}));
+    EXPECT_NE(DrawCall(MoveCall{{1, 2}}), DrawCall(LineCall{{1, 2}}));
+    EXPECT_NE(DrawCall(SetColorCall{1}), DrawCall(SetBackColorCall{1}));
+    EXPECT_NE(DrawCall(CreateLogColorTableCall{0, 1, 0, 1, {5}}), DrawCall(CreateLogColorTableCall{0, 1, 0, 1, {6}}));
 }
 
 TEST(RecordingPresentationSpace, resolvesColoursByIndexUntilSwitchedToRGB) {
