@@ -1,0 +1,22 @@
+# cmake -DCOMMANDS=compile_commands.json -DCORE=<core source folder> -P CheckNoQt.cmake
+# Fails unless every source of the core was compiled, and without Qt's
+# include paths, so that no Qt header can reach it.
+file(READ ${COMMANDS} commands)
+string(JSON count LENGTH "${commands}")
+set(core_sources 0)
+math(EXPR last "${count} - 1")
+foreach(i RANGE ${last})
+  string(JSON file GET "${commands}" ${i} file)
+  string(JSON command GET "${commands}" ${i} command)
+  if(NOT file MATCHES "^${CORE}/" OR NOT command MATCHES "platform_core")
+    continue()
+  endif()
+  math(EXPR core_sources "${core_sources} + 1")
+  if(command MATCHES "[Qq]t6|/Qt[A-Z]")
+    message(FATAL_ERROR "${file} is compiled with Qt on its include path:\n${command}")
+  endif()
+endforeach()
+if(core_sources EQUAL 0)
+  message(FATAL_ERROR "no source of ${CORE} was found in ${COMMANDS}")
+endif()
+message(STATUS "${core_sources} sources of the core, none compiled with Qt")
