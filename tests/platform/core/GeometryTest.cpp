@@ -5,7 +5,7 @@
 
 namespace {
 
-TEST(IRectangle, keepsItsCornersAsGivenAndConvertsToRECTL) {
+TEST(IRectangle, KeepsItsCornersAsGivenAndConvertsToRECTL) {
     struct Case {
         const char* shows;
         IRectangle rect;
@@ -24,7 +24,7 @@ TEST(IRectangle, keepsItsCornersAsGivenAndConvertsToRECTL) {
     }
 }
 
-TEST(IColor, roundTripsTwentyFourBitRGB) {
+TEST(IColor, RoundTripsTwentyFourBitRGB) {
     constexpr IColor colour = IColor::fromRGB(0x123456);
     static_assert(colour.red() == 0x12 && colour.green() == 0x34 && colour.blue() == 0x56);
     EXPECT_EQ(colour.asRGBLong(), 0x123456);

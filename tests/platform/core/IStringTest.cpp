@@ -12,7 +12,7 @@ using namespace std::string_literals;
 
 IString bytes(const std::string& s) { return IString(s); }
 
-TEST(IString, indexOfAnswersPositionsFromOneAndZeroWhenAbsent) {
+TEST(IString, IndexOfAnswersPositionsFromOneAndZeroWhenAbsent) {
     struct Case {
         const char* shows;
         std::string text;
@@ -33,7 +33,7 @@ TEST(IString, indexOfAnswersPositionsFromOneAndZeroWhenAbsent) {
     for (const Case& c : cases) EXPECT_EQ(bytes(c.text).indexOf(c.c, c.start), c.expected) << c.shows;
 }
 
-TEST(IString, firstAndRemoveFirstClampToTheLength) {
+TEST(IString, FirstAndRemoveFirstClampToTheLength) {
     struct Case {
         const char* shows;
         std::size_t n;
@@ -54,7 +54,7 @@ TEST(IString, firstAndRemoveFirstClampToTheLength) {
     }
 }
 
-TEST(IString, changeReplacesNonOverlappingMatchesFromTheLeft) {
+TEST(IString, ChangeReplacesNonOverlappingMatchesFromTheLeft) {
     struct Case {
         const char* shows;
         std::string text, pattern, replacement, expected;
@@ -78,7 +78,7 @@ TEST(IString, changeReplacesNonOverlappingMatchesFromTheLeft) {
     }
 }
 
-TEST(IString, translateReplacesEveryOccurrenceOfOneByte) {
+TEST(IString, TranslateReplacesEveryOccurrenceOfOneByte) {
     IString text("\x7F" "a\x7F\x7F" "b\x7F");
     text.translate('\x7F', ',');
     EXPECT_EQ(text, ",a,,b,");
@@ -86,7 +86,7 @@ TEST(IString, translateReplacesEveryOccurrenceOfOneByte) {
     EXPECT_EQ(untouched.translate('x', 'y'), "abc");
 }
 
-TEST(IString, stripRemovesBlankAndTabToCarriageReturnAtBothEndsOnly) {
+TEST(IString, StripRemovesBlankAndTabToCarriageReturnAtBothEndsOnly) {
     struct Case {
         const char* shows;
         std::string text, expected;
@@ -108,7 +108,7 @@ TEST(IString, stripRemovesBlankAndTabToCarriageReturnAtBothEndsOnly) {
     }
 }
 
-TEST(IString, charAtAnswersZeroOutsideTheString) {
+TEST(IString, CharAtAnswersZeroOutsideTheString) {
     const IString text("abc");
     EXPECT_EQ(text.charAt(0), '\0');
     EXPECT_EQ(text.charAt(1), 'a');
@@ -117,7 +117,7 @@ TEST(IString, charAtAnswersZeroOutsideTheString) {
     EXPECT_EQ(IString().charAt(1), '\0');
 }
 
-TEST(IString, lineFromConsumesTheEndAndReportsEofOnlyForAnUnendedLastLine) {
+TEST(IString, LineFromConsumesTheEndAndReportsEofOnlyForAnUnendedLastLine) {
     struct Read {
         std::string line;
         bool eofAfter;
@@ -146,7 +146,7 @@ TEST(IString, lineFromConsumesTheEndAndReportsEofOnlyForAnUnendedLastLine) {
     }
 }
 
-TEST(IString, comparesWithTextByBytesAndLength) {
+TEST(IString, ComparesWithTextByBytesAndLength) {
     EXPECT_TRUE(IString("abc") == "abc");
     EXPECT_TRUE("abc" == IString("abc"));
     EXPECT_FALSE(IString("abc") == "ab");

@@ -10,7 +10,7 @@ namespace {
 
 using namespace std::string_literals;
 
-TEST(RecordingPresentationSpace, logsEveryCallInOrderWithItsArgumentsAndAnswers) {
+TEST(RecordingPresentationSpace, LogsEveryCallInOrderWithItsArgumentsAndAnswers) {
     RecordingPresentationSpace space;
     RECTL rect{1, 2, 30, 40};
     const POINTL a{3, 4}, b{5, 6};
@@ -50,7 +50,7 @@ TEST(RecordingPresentationSpace, logsEveryCallInOrderWithItsArgumentsAndAnswers)
     EXPECT_EQ(space.queryColor(), 0x112233) << "clearing the log keeps the state";
 }
 
-TEST(RecordingPresentationSpace, answersScriptedCountsThenTheLengthOfTheText) {
+TEST(RecordingPresentationSpace, AnswersScriptedCountsThenTheLengthOfTheText) {
     RecordingPresentationSpace space;
     space.scriptDrawTextResults({4, 0});
     space.scriptDrawTextResult(2);
@@ -78,7 +78,7 @@ TEST(RecordingPresentationSpace, answersScriptedCountsThenTheLengthOfTheText) {
     }
 }
 
-TEST(RecordingPresentationSpace, describesEachCallAsOneLineOfItsArguments) {
+TEST(RecordingPresentationSpace, DescribesEachCallAsOneLineOfItsArguments) {
     const struct {
         const char* shows;
         DrawCall call;
@@ -104,12 +104,12 @@ TEST(RecordingPresentationSpace, describesEachCallAsOneLineOfItsArguments) {
     for (const auto& c : cases) EXPECT_EQ(describe(c.call), c.line) << c.shows;
 }
 
-TEST(RecordingPresentationSpace, describesASequenceOneLineACall) {
+TEST(RecordingPresentationSpace, DescribesASequenceOneLineACall) {
     EXPECT_EQ(describe(std::vector<DrawCall>{}), "");
     EXPECT_EQ(describe({MoveCall{{1, 2}}, LineCall{{3, 4}}, QueryColorCall{5}}), "Move(1,2)\nLine(3,4)\nQueryColor()");
 }
 
-TEST(RecordingPresentationSpace, printsCallsWithTheirAnswersForTestFailures) {
+TEST(RecordingPresentationSpace, PrintsCallsWithTheirAnswersForTestFailures) {
     const std::vector<DrawCall> calls{DrawTextCall{.text = "abc", .rect = {1, 2, 3, 4}, .answered = 2}, MoveCall{{1, 2}},
                                       QueryBackColorCall{CLR_RED}, SetColorCall{CLR_BLUE}};
     EXPECT_EQ(::testing::PrintToString(calls), "4 calls:\n"
@@ -121,7 +121,7 @@ TEST(RecordingPresentationSpace, printsCallsWithTheirAnswersForTestFailures) {
     EXPECT_EQ(::testing::PrintToString(std::vector<DrawCall>{LineCall{}}), "1 call:\n  Line(0,0)");
 }
 
-TEST(RecordingPresentationSpace, comparesCallsByKindAndEveryFieldAnswersIncluded) {
+TEST(RecordingPresentationSpace, ComparesCallsByKindAndEveryFieldAnswersIncluded) {
     EXPECT_NE(DrawCall(DrawTextCall{.text = "a", .answered = 1}), DrawCall(DrawTextCall{.text = "a", .answered = 0}));
     EXPECT_NE(DrawCall(QueryColorCall{1}), DrawCall(QueryColorCall{2}));
     EXPECT_NE(DrawCall(MoveCall{{1, 2}}), DrawCall(LineCall{{1, 2}}));
@@ -129,7 +129,7 @@ TEST(RecordingPresentationSpace, comparesCallsByKindAndEveryFieldAnswersIncluded
     EXPECT_NE(DrawCall(CreateLogColorTableCall{0, 1, 0, 1, {5}}), DrawCall(CreateLogColorTableCall{0, 1, 0, 1, {6}}));
 }
 
-TEST(RecordingPresentationSpace, resolvesColoursByIndexUntilSwitchedToRGB) {
+TEST(RecordingPresentationSpace, ResolvesColoursByIndexUntilSwitchedToRGB) {
     RecordingPresentationSpace space;
     EXPECT_FALSE(space.isRGB());
     EXPECT_EQ(space.foregroundRGB(), 0x000000u) << "CLR_NEUTRAL";
@@ -159,7 +159,7 @@ TEST(RecordingPresentationSpace, resolvesColoursByIndexUntilSwitchedToRGB) {
     EXPECT_EQ(space.queryBackColor(), 0xABCDEF);
 }
 
-TEST(PresentationCalls, onANullSpaceDrawNothingAndAnswerZero) {
+TEST(PresentationCalls, OnANullSpaceDrawNothingAndAnswerZero) {
     RECTL rect{0, 0, 10, 10};
     const POINTL p{1, 1};
     EXPECT_EQ(WinDrawText(nullptr, -1, "abc", &rect, 0, 0, 0), 0);

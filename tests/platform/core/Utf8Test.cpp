@@ -10,7 +10,7 @@ namespace {
 
 using namespace std::string_literals;
 
-TEST(Utf8, decodesValidSequencesAndReplacesEachInvalidOneOnce) {
+TEST(Utf8, DecodesValidSequencesAndReplacesEachInvalidOneOnce) {
     struct Case {
         const char* shows;
         std::string bytes;
@@ -44,7 +44,7 @@ TEST(Utf8, decodesValidSequencesAndReplacesEachInvalidOneOnce) {
     }
 }
 
-TEST(Utf8, resyncSkipsAtMostThreeContinuationBytes) {
+TEST(Utf8, ResyncSkipsAtMostThreeContinuationBytes) {
     const std::string text = "a\xE2\x82\xAC" "b\x80\x80\x80\x80";
     struct Case {
         std::size_t at, expected;
@@ -52,7 +52,7 @@ TEST(Utf8, resyncSkipsAtMostThreeContinuationBytes) {
     for (const Case& c : cases) EXPECT_EQ(utf8Resync(text, c.at), c.expected) << "from " << c.at;
 }
 
-TEST(DecodedText, mapsCharactersToTheirBytesAndKeepsOneLine) {
+TEST(DecodedText, MapsCharactersToTheirBytesAndKeepsOneLine) {
     struct Case {
         const char* shows;
         std::string bytes;

@@ -48,7 +48,7 @@ QImage spaceLine(const QTransform& transform, const POINTL& from, const POINTL& 
 
 // Upright and level lines are filled as rectangles; whatever the painter's
 // transform, they must cover the pixels the pen would.
-TEST(QtPresentationSpaceLine, CoversThePensPixelsUnderAnyTransform) {
+TEST(PaintingSpaceLine, CoversThePensPixelsUnderAnyTransform) {
     const struct {
         const char* shows;
         QTransform transform;

@@ -70,7 +70,7 @@ const Case cases[] = {
     {"centred: only the middle is read", DT_CENTER, fiftyMegabytes / 2 - window / 2, -1},
 };
 
-TEST(LongText, fiftyMegabytesReadOnlyTheWindowThatTheLineShows) {
+TEST(LongText, FiftyMegabytesReadOnlyTheWindowThatTheLineShows) {
     for (const Case& c : cases) {
         GuardedText text(fiftyMegabytes, c.readableFrom, window);
         ASSERT_TRUE(text.valid()) << c.shows;
@@ -85,7 +85,7 @@ TEST(LongText, fiftyMegabytesReadOnlyTheWindowThatTheLineShows) {
     }
 }
 
-TEST(LongText, fiftyMegabytesUpToTheirZeroDrawAndAnswerTheirLength) {
+TEST(LongText, FiftyMegabytesUpToTheirZeroDrawAndAnswerTheirLength) {
     const std::string text = words(fiftyMegabytes);
     for (const Case& c : cases) {
         PaintedArea area(lineWidth + 20, 40);

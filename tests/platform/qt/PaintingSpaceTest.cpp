@@ -26,7 +26,7 @@ std::string show(const std::optional<RECTL>& r) {
            std::to_string(r->yBottom) + "," + std::to_string(r->yTop) + ")";
 }
 
-TEST(QtPresentationSpaceLine, paintsBothEndsOnePixelWideInTheForegroundAndMovesThePosition) {
+TEST(PaintingSpaceLine, PaintsBothEndsOnePixelWideInTheForegroundAndMovesThePosition) {
     struct Case {
         const char* shows;
         RECTL clip;
@@ -55,7 +55,7 @@ TEST(QtPresentationSpaceLine, paintsBothEndsOnePixelWideInTheForegroundAndMovesT
     }
 }
 
-TEST(QtPresentationSpaceLine, drawsInTheColourOfTheSpacesMode) {
+TEST(PaintingSpaceLine, DrawsInTheColourOfTheSpacesMode) {
     PaintedArea area(10, 4);
     area.space().createLogColorTable(0, LCOLF_RGB, 0, 0, nullptr);
     area.space().setColor(0x123456);
@@ -66,7 +66,7 @@ TEST(QtPresentationSpaceLine, drawsInTheColourOfTheSpacesMode) {
 
 // Text pixels found in the expected part of a wide rectangle that does not
 // start at the area's origin.
-TEST(QtPresentationSpaceText, alignsHorizontallyAndVertically) {
+TEST(PaintingSpaceText, AlignsHorizontallyAndVertically) {
     const RECTL rect{20, 6, 320, 96};
     const LONG third = 100, band = 30;
     struct Case {
@@ -92,7 +92,7 @@ TEST(QtPresentationSpaceText, alignsHorizontallyAndVertically) {
     }
 }
 
-TEST(QtPresentationSpaceText, placesTheLineExactlyAtTheEdgesAndTheMiddle) {
+TEST(PaintingSpaceText, PlacesTheLineExactlyAtTheEdgesAndTheMiddle) {
     const RECTL rect{20, 6, 320, 96};
     const double width = PaintedArea(1, 1).advance("Mm");
     struct Case {
@@ -116,7 +116,7 @@ TEST(QtPresentationSpaceText, placesTheLineExactlyAtTheEdgesAndTheMiddle) {
     }
 }
 
-TEST(QtPresentationSpaceText, neverPaintsOutsideTheRectangleOrTheClip) {
+TEST(PaintingSpaceText, NeverPaintsOutsideTheRectangleOrTheClip) {
     const std::string wide(40, 'W');
     struct Case {
         const char* shows;
@@ -144,7 +144,7 @@ TEST(QtPresentationSpaceText, neverPaintsOutsideTheRectangleOrTheClip) {
     }
 }
 
-TEST(QtPresentationSpaceText, takesItsColoursFromTheArgumentsOrUnderTextAttrsFromTheSpace) {
+TEST(PaintingSpaceText, TakesItsColoursFromTheArgumentsOrUnderTextAttrsFromTheSpace) {
     struct Case {
         const char* shows;
         bool rgb;
@@ -175,7 +175,7 @@ TEST(QtPresentationSpaceText, takesItsColoursFromTheArgumentsOrUnderTextAttrsFro
     }
 }
 
-TEST(QtPresentationSpaceText, erasesTheWholeRectangleAlsoForEmptyText) {
+TEST(PaintingSpaceText, ErasesTheWholeRectangleAlsoForEmptyText) {
     PaintedArea area(50, 30);
     area.space().setBackColor(CLR_GREEN);
     RECTL rect{10, 5, 40, 25};
@@ -184,7 +184,7 @@ TEST(QtPresentationSpaceText, erasesTheWholeRectangleAlsoForEmptyText) {
     EXPECT_EQ(area.inked({0, 0, 50, 30}), 30 * 20);
 }
 
-TEST(QtPresentationSpaceText, withoutEraseLeavesTheBackgroundAlone) {
+TEST(PaintingSpaceText, WithoutEraseLeavesTheBackgroundAlone) {
     PaintedArea area(50, 30);
     RECTL rect{0, 0, 50, 30};
     area.space().drawText(-1, "x", rect, CLR_NEUTRAL, CLR_RED, 0);
@@ -192,7 +192,7 @@ TEST(QtPresentationSpaceText, withoutEraseLeavesTheBackgroundAlone) {
     EXPECT_GT(area.count(rect, black), 0);
 }
 
-TEST(QtPresentationSpaceText, emptyOrInvertedRectanglesDrawNothingAndStillAnswer) {
+TEST(PaintingSpaceText, EmptyOrInvertedRectanglesDrawNothingAndStillAnswer) {
     struct Case {
         const char* shows;
         RECTL rect;
@@ -215,7 +215,7 @@ TEST(QtPresentationSpaceText, emptyOrInvertedRectanglesDrawNothingAndStillAnswer
     }
 }
 
-TEST(QtPresentationSpaceText, answersTheWholeLengthWithoutWordBreak) {
+TEST(PaintingSpaceText, AnswersTheWholeLengthWithoutWordBreak) {
     PaintedArea area(50, 30);
     RECTL rect{0, 0, 20, 30};
     const char text[] = "a rather long text\nwith two lines";
@@ -224,7 +224,7 @@ TEST(QtPresentationSpaceText, answersTheWholeLengthWithoutWordBreak) {
     EXPECT_EQ(WinDrawText(&area.space(), -1, nullptr, &rect, 0, 0, 0), 0);
 }
 
-TEST(QtPresentationSpaceText, controlCharactersAndInvalidBytesDrawOnOneLine) {
+TEST(PaintingSpaceText, ControlCharactersAndInvalidBytesDrawOnOneLine) {
     const std::string texts[] = {
         "a\x01\x02\x1B[0m\x7F" "b",
         "tab\tline\nfeed\rreturn\v\f",
@@ -244,7 +244,7 @@ TEST(QtPresentationSpaceText, controlCharactersAndInvalidBytesDrawOnOneLine) {
 
 // A broken line is aligned without the blanks at its break: right aligned, its
 // last word ends at the right edge.
-TEST(QtPresentationSpaceText, alignsABrokenLineWithoutTheBlanksAtItsBreak) {
+TEST(PaintingSpaceText, AlignsABrokenLineWithoutTheBlanksAtItsBreak) {
     PaintedArea measure(1, 1);
     const LONG width = LONG(measure.advance("red green")) + 4;
     struct Case {

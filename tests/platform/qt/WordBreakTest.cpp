@@ -25,7 +25,7 @@ std::string drawnPart(const std::string& text, std::size_t taken) {
 
 // The width is the advance of `fits` rounded up, so that `fits` is the most of
 // the text that the line holds.
-TEST(WordBreak, takesTheWholeWordsThatFitWithTheBlanksAtTheBreak) {
+TEST(WordBreak, TakesTheWholeWordsThatFitWithTheBlanksAtTheBreak) {
     struct Case {
         const char* shows;
         std::string text, fits;
@@ -57,7 +57,7 @@ TEST(WordBreak, takesTheWholeWordsThatFitWithTheBlanksAtTheBreak) {
     }
 }
 
-TEST(WordBreak, takesAtLeastOneWholeCharacterEvenWithoutWidth) {
+TEST(WordBreak, TakesAtLeastOneWholeCharacterEvenWithoutWidth) {
     struct Case {
         const char* shows;
         std::string text;
@@ -81,7 +81,7 @@ TEST(WordBreak, takesAtLeastOneWholeCharacterEvenWithoutWidth) {
 // Every text at every width: the line fits, is broken after a whole word when
 // one fits and inside the word otherwise, holds as much as it can, and never
 // ends inside a UTF-8 sequence.
-TEST(WordBreak, holdsTheMostWholeWordsAtEveryWidth) {
+TEST(WordBreak, HoldsTheMostWholeWordsAtEveryWidth) {
     const std::string texts[] = {
         "red green blue yellow magenta",
         "a bb ccc dddd eeeee ffffff ggggggg",
@@ -128,7 +128,7 @@ TEST(WordBreak, holdsTheMostWholeWordsAtEveryWidth) {
 
 // Drawing a text line by line as a word-wrapped column does gives back every
 // byte exactly once, in order.
-TEST(WordBreak, successiveLinesCoverTheTextExactly) {
+TEST(WordBreak, SuccessiveLinesCoverTheTextExactly) {
     const std::string text = "The quick brown fox\tjumps over\nthe lazy dog; \xC3\xA4\xC3\xB6\xC3\xBC "
                              "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E and averyveryverylongwordthatneverends.";
     for (LONG width : {0, 1, 17, 40, 95, 400}) {
