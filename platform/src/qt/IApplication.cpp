@@ -1,5 +1,6 @@
 #include <platform/IApplication.hpp>
 
+#include "qt/AccessibleFactory.hpp"
 #include "qt/QtApplication.hpp"
 
 #include <QApplication>
@@ -13,6 +14,8 @@ bool running = false;
 }  // namespace
 
 void ensureQtApplication() {
+    // Before any window of ours exists, so that no tool sees one without it.
+    installAccessibleFactory();
     if (QCoreApplication::instance()) return;
     // QApplication keeps references to both, so they live as long as the process.
     static char* argv[] = {program_invocation_name, nullptr};

@@ -6,6 +6,7 @@
 #include "qt/ListBoxView.hpp"
 
 #include "ItemStore.hpp"
+#include "qt/ListBoxAccessible.hpp"
 #include "qt/ListBoxDelegate.hpp"
 #include "qt/ListBoxModel.hpp"
 #include "qt/NativeWindow.hpp"
@@ -254,4 +255,21 @@ void ListBoxView::mousePressEvent(QMouseEvent* event) {
 void ListBoxView::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange) scheduleDelayedItemsLayout();
     QAbstractItemView::changeEvent(event);
+}
+
+void ListBoxView::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {
+    QAbstractItemView::selectionChanged(selected, deselected);
+    announceSelectionChange(*this, selected, deselected);
+}
+
+void ListBoxView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QAbstractItemView::currentChanged(current, previous);
+    announceCurrentItem(*this);
+}
+
+// The window system announces the list box itself once it has the keyboard;
+// its item follows.
+void ListBoxView::focusInEvent(QFocusEvent* event) {
+    QAbstractItemView::focusInEvent(event);
+    QMetaObject::invokeMethod(this, [this] { announceCurrentItem(*this); }, Qt::QueuedConnection);
 }

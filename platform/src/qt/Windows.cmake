@@ -14,6 +14,15 @@ target_sources(platform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ListBoxView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/IListBox.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FrameWidget.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WindowPlacement.cpp
   ${CMAKE_CURRENT_LIST_DIR}/IFrameWindow.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QtAccess.cpp
+)
+# What assistive tools see of frames and list boxes.
+target_sources(platform PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/../ItemReading.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AccessibleFactory.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FrameAccessible.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ListBoxAccessible.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ListBoxCellAccessible.cpp
 )
