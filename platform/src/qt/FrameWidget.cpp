@@ -1,6 +1,7 @@
 #include "qt/FrameWidget.hpp"
 
 #include "qt/QtApplication.hpp"
+#include "qt/WindowPlacement.hpp"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -18,9 +19,9 @@ void quitUnlessAnotherFrame(const QWidget* leaving) {
 
 }  // namespace
 
-FrameWidget::FrameWidget(unsigned char creation) : fixedSize_(creation == 1) {
+FrameWidget::FrameWidget(unsigned char creation) : placement_(new WindowPlacement(*this, creation == 1)) {
     if (creation == 0) setWindowFlag(Qt::FramelessWindowHint);
-    if (fixedSize_) setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
+    if (creation == 1) setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -42,14 +43,7 @@ void FrameWidget::setClient(QWidget* client) {
     client->show();
 }
 
-void FrameWidget::place(const QRect& geometry) {
-    if (fixedSize_) {
-        setMinimumSize(0, 0);
-        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    }
-    setGeometry(geometry);
-    if (fixedSize_) setFixedSize(geometry.size());
-}
+void FrameWidget::place(const QRect& geometry) { placement_->place(geometry); }
 
 void FrameWidget::activate() {
     raise();

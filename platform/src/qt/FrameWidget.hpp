@@ -3,6 +3,8 @@
 #include <QPointer>
 #include <QWidget>
 
+class WindowPlacement;
+
 // A top-level window whose one client widget fills it. Closing the last
 // visible frame ends the application's event loop.
 class FrameWidget final : public QWidget {
@@ -15,7 +17,8 @@ public:
     // Null removes the client; the widget it had stays its child.
     void setClient(QWidget* client);
     QWidget* client() const { return client_; }
-    // Places the frame; a frame of fixed size takes the new size as its fixed size.
+    // Places the whole frame, decorations included; a frame of fixed size takes
+    // the new size of its client area as its fixed size.
     void place(const QRect& geometry);
     // Brings the frame to the front and gives its client the keyboard.
     void activate();
@@ -24,6 +27,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    bool fixedSize_;
+    WindowPlacement* placement_;
     QPointer<QWidget> client_;
 };

@@ -40,6 +40,8 @@ IWindowHandle IWindow::ownerHandle() const { return handle_.isValid() ? handle_.
 
 IRectangle IWindow::rect() const {
     QWidget* widget = widgetOf(handle_);
+    // A frame is its whole window, decorations included.
+    if (auto* frame = qobject_cast<FrameWidget*>(widget)) return yUpGeometry(*frame, frame->frameGeometry());
     return widget ? yUpGeometry(*widget) : IRectangle();
 }
 

@@ -23,8 +23,9 @@ QRect qtGeometry(const QWidget& widget, const IRectangle& rect) {
     return QRect(rect.left(), bottom - rect.top(), std::max<LONG>(0, rect.width()), std::max<LONG>(0, rect.height()));
 }
 
-IRectangle yUpGeometry(const QWidget& widget) {
+IRectangle yUpGeometry(const QWidget& widget) { return yUpGeometry(widget, widget.geometry()); }
+
+IRectangle yUpGeometry(const QWidget& widget, const QRect& g) {
     int bottom = bottomOfArea(widget);
-    QRect g = widget.geometry();
     return IRectangle(g.left(), bottom - (g.top() + g.height()), g.left() + g.width(), bottom - g.top());
 }

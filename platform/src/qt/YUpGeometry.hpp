@@ -10,3 +10,5 @@ class QWidget;
 // upward from the bottom of the parent (the screen for a top-level window).
 QRect qtGeometry(const QWidget& widget, const IRectangle& rect);
 IRectangle yUpGeometry(const QWidget& widget);
+// The same for a rectangle given in the widget's own parent coordinates.
+IRectangle yUpGeometry(const QWidget& widget, const QRect& geometry);
