@@ -7,6 +7,7 @@ an X server (Xvfb) and the viewer on a small table; keys are typed with
 xdotool.
 """
 
+import ctypes
 import os
 import subprocess
 import sys
@@ -66,6 +67,36 @@ class VirtualDisplay:
         self.server.wait()
 
 
+class ClientMessage(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
+
+
+class XEvent(ctypes.Union):
+    _fields_ = [("client", ClientMessage), ("pad", ctypes.c_long * 24)]
+
+
+def ask_to_close(display, window):
+    """What a window manager sends when the user closes a window."""
+    x = ctypes.CDLL("libX11.so.6")
+    x.XOpenDisplay.restype = ctypes.c_void_p
+    x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x.XInternAtom.restype = ctypes.c_ulong
+    x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.POINTER(XEvent)]
+    x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    connection = x.XOpenDisplay(display.encode())
+    event = XEvent()
+    event.client.type = 33  # ClientMessage
+    event.client.window = window
+    event.client.message_type = x.XInternAtom(connection, b"WM_PROTOCOLS", 0)
+    event.client.format = 32
+    event.client.data[0] = x.XInternAtom(connection, b"WM_DELETE_WINDOW", 0)
+    x.XSendEvent(connection, window, 0, 0, ctypes.byref(event))
+    x.XCloseDisplay(connection)
+
+
 def state_names(accessible):
     return {pyatspi.stateToString(s) for s in accessible.getState().getStates()}
 
@@ -89,13 +120,24 @@ class ViewerOverAtSpi(unittest.TestCase):
         environment = dict(os.environ, DISPLAY=self.display.name, QT_QPA_PLATFORM="xcb",
                            QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         self.viewer = subprocess.Popen([QUENDA, table], env=environment, stderr=self.errors)
-        self.addCleanup(self.end_viewer)
+        self.addCleanup(self.close_viewer)
         self.application = wait_for(self.find_application, "the viewer on the accessibility bus")
         self.table = wait_for(self.find_table, "the viewer's table with all its rows")
 
-    def end_viewer(self):
-        self.viewer.terminate()
-        self.viewer.wait()
+    def close_viewer(self):
+        """Closes the window as a person would; the viewer must end well (a sanitizer's finding fails it)."""
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.viewer.pid)],
+                               env=dict(os.environ, DISPLAY=self.display.name), capture_output=True, text=True)
+        if found.stdout.split():
+            ask_to_close(self.display.name, int(found.stdout.split()[0]))
+        try:
+            status = self.viewer.wait(LIMIT)
+        except subprocess.TimeoutExpired:
+            self.viewer.kill()
+            self.viewer.wait()
+            raise AssertionError("the viewer did not end when its window was closed")
+        self.errors.seek(0)
+        self.assertEqual(status, 0, "the viewer said: " + self.errors.read())
 
     def find_application(self):
         desktop = pyatspi.Registry.getDesktop(0)
