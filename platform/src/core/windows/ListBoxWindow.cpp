@@ -1,38 +1,14 @@
 #include "core/windows/ListBoxWindow.hpp"
 
 #include "core/drawing/PaintingPresentationSpace.hpp"
-
-#include <platform/IListBoxDrawItemHandler.hpp>
+#include "core/windows/HandlerChain.hpp"
+#include "core/windows/ItemReading.hpp"
 
 #include <algorithm>
-#include <cstdio>
-#include <exception>
 
 namespace {
 
 WindowPeer* peerOf(const IWindowHandle& window) { return window.isValid() ? window.native()->peer() : nullptr; }
-
-// Handlers are asked in turn until one answers true. A copy is walked, so a
-// handler may detach itself; an exception stops here, short of the backend's
-// event loop, and counts as an answer.
-template <typename Call>
-bool askHandlers(const NativeWindow& record, const char* request, Call call) {
-    const std::vector<IHandler*> handlers = record.handlers;
-    for (IHandler* handler : handlers) {
-        auto* drawHandler = dynamic_cast<IListBoxDrawItemHandler*>(handler);
-        if (!drawHandler) continue;
-        try {
-            if (call(*drawHandler)) return true;
-        } catch (const std::exception& error) {
-            std::fprintf(stderr, "list box %u: owner-draw handler failed in %s: %s\n", unsigned(record.id()), request, error.what());
-            return true;
-        } catch (...) {
-            std::fprintf(stderr, "list box %u: owner-draw handler failed in %s\n", unsigned(record.id()), request);
-            return true;
-        }
-    }
-    return false;
-}
 
 }  // namespace
 
@@ -62,7 +38,8 @@ LONG ListBoxWindow::lineHeight() const {
 
 std::optional<ISize> ListBoxWindow::askItemSize() {
     IListBoxSizeItemEvent event(wrapper());
-    const bool answered = askHandlers(*this, "setItemSize", [&](IListBoxDrawItemHandler& h) { return h.setItemSize(event); });
+    const bool answered =
+        askOwnerDrawHandlers(*this, "setItemSize", true, [&](IListBoxDrawItemHandler& h) { return h.setItemSize(event); });
     if (!answered || !event.itemSize()) return std::nullopt;
     // The backend lays out nothing negative or larger than it can.
     const LONG most = Backend::instance().maxItemExtent();
@@ -72,5 +49,9 @@ std::optional<ISize> ListBoxWindow::askItemSize() {
 bool ListBoxWindow::askDrawItem(std::size_t row, Canvas& canvas, const RECTL& item) {
     PaintingPresentationSpace space(canvas, item);
     IListBoxDrawItemEvent event(&space, IRectangle(item.xLeft, item.yBottom, item.xRight, item.yTop), row, wrapper());
-    return askHandlers(*this, "drawItem", [&](IListBoxDrawItemHandler& h) { return h.drawItem(event); });
+    return askOwnerDrawHandlers(*this, "drawItem", true, [&](IListBoxDrawItemHandler& h) { return h.drawItem(event); });
 }
+
+std::vector<IListBoxColumnsEvent::Column> ListBoxWindow::accessibleColumns() { return readColumns(*this); }
+
+IListBoxItemTextEvent ListBoxWindow::accessibleItem(std::size_t index) { return readItem(*this, index); }

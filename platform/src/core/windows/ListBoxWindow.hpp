@@ -28,6 +28,8 @@ public:
     LONG lineHeight() const override;
     std::optional<ISize> askItemSize() override;
     bool askDrawItem(std::size_t row, Canvas& canvas, const RECTL& item) override;
+    std::vector<IListBoxColumnsEvent::Column> accessibleColumns() override;
+    IListBoxItemTextEvent accessibleItem(std::size_t index) override;
 
 private:
     ItemStore items_;

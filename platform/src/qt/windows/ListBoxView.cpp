@@ -5,6 +5,7 @@
 // scroll ranges from it; painting asks the delegate to draw each visible row.
 #include "qt/windows/ListBoxView.hpp"
 
+#include "qt/accessibility/ListBoxAccessible.hpp"
 #include "qt/windows/ListBoxDelegate.hpp"
 #include "qt/windows/ListBoxModel.hpp"
 #include "qt/windows/WindowProperty.hpp"
@@ -250,3 +251,21 @@ void ListBoxView::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange) scheduleDelayedItemsLayout();
     QAbstractItemView::changeEvent(event);
 }
+
+void ListBoxView::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {
+    QAbstractItemView::selectionChanged(selected, deselected);
+    announceSelectionChange(*this, selected, deselected);
+}
+
+void ListBoxView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QAbstractItemView::currentChanged(current, previous);
+    announceCurrentItem(*this);
+}
+
+// The window system announces the list box itself once it has the keyboard;
+// its item follows.
+void ListBoxView::focusInEvent(QFocusEvent* event) {
+    QAbstractItemView::focusInEvent(event);
+    QMetaObject::invokeMethod(this, [this] { announceCurrentItem(*this); }, Qt::QueuedConnection);
+}
+
