@@ -49,10 +49,30 @@ function(torvanel_ship_library target)
   endif()
 endfunction()
 
-# torvanel_ship_program(<target>)
+# torvanel_ship_program(<target> [MANUAL <page>] [EXAMPLES <file>...])
 # Installs the program <target> as part of the viewer, with a RUNPATH to the
-# libraries beside it (under /usr the folder the system searches anyway).
+# libraries beside it (under /usr the folder the system searches anyway), its
+# manual page <page> (name.section), compressed as Debian keeps them, and
+# example files in the viewer's documentation folder.
 function(torvanel_ship_program target)
+  cmake_parse_arguments(PARSE_ARGV 1 ship "" "MANUAL" "EXAMPLES")
   set_target_properties(${target} PROPERTIES INSTALL_RPATH "$ORIGIN/${TORVANEL_BIN_TO_LIB}")
   install(TARGETS ${target} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT viewer)
+
+  if(ship_MANUAL)
+    get_filename_component(page ${ship_MANUAL} NAME)
+    string(REGEX MATCH "[^.]+$" section ${page})
+    set(copy ${CMAKE_CURRENT_BINARY_DIR}/manual/${page})
+    set(compressed ${copy}.gz)
+    add_custom_command(OUTPUT ${compressed}
+      COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/${ship_MANUAL} ${copy}
+      COMMAND gzip -9nf ${copy}
+      DEPENDS ${ship_MANUAL} VERBATIM)
+    add_custom_target(${target}_manual ALL DEPENDS ${compressed})
+    install(FILES ${compressed} DESTINATION ${CMAKE_INSTALL_MANDIR}/man${section} COMPONENT viewer)
+  endif()
+  if(ship_EXAMPLES)
+    install(FILES ${ship_EXAMPLES} DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${TORVANEL_VIEWER_PACKAGE}/examples
+      COMPONENT viewer)
+  endif()
 endfunction()
