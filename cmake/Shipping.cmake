@@ -18,6 +18,7 @@ endif()
 set(TORVANEL_RUNTIME_PACKAGE libtorvanel${TORVANEL_SOVERSION})
 set(TORVANEL_DEVELOPMENT_PACKAGE libtorvanel-dev)
 set(TORVANEL_VIEWER_PACKAGE quenda)
+set(TORVANEL_PACKAGE_PREFIX /usr)
 
 # Libraries carry no RUNPATH: they are found where the system looks, or next to
 # the program that loads them, through the program's own (torvanel_ship_program).
