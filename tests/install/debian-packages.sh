@@ -85,6 +85,7 @@ for binary in "${binaries[@]}"; do
   debug=$scratch/dbgsym/usr/lib/debug/.build-id/${id:0:2}/${id:2}.debug
   readelf --sections "$debug" 2>/dev/null | grep -q '\.debug_info' || fail "no debug info for $binary in the -dbgsym packages"
 done
+ldconfig --print-cache | grep -q "libtorvanel.so.$soversion " || fail "ldconfig's cache does not hold the library"
 changelog=$(zcat "/usr/share/doc/$runtime/changelog.gz" | dpkg-parsechangelog --file - --show-field Version)
 [ "$changelog" = "$version" ] || fail "cmake/debian/changelog ends at $changelog, the packages are $version"
 
@@ -120,4 +121,5 @@ remove_packages || fail "dpkg --purge"
 for package in "${packages[@]}"; do
   ! known "$package" || fail "$package is still on this machine"
 done
+! ldconfig --print-cache | grep -q "libtorvanel.so.$soversion " || fail "ldconfig's cache still holds the library"
 echo "packages installed, used and removed"
