@@ -1,5 +1,6 @@
 #include "CallLog.hpp"
 #include "ControlFixture.hpp"
+#include "ViewerColumns.hpp"
 
 #include <gtest/gtest.h>
 
@@ -139,7 +140,7 @@ TEST_F(ColumnText, PlacesEveryColumnFromTheItemsLeftEdgeWithoutSign) {
 TEST_F(ColumnText, DrawsTheViewersRowWithAVerticalLineAfterEveryColumn) {
     ColumnListBox::setDefaultDelimiter(',');
     auto box = makeControl();
-    addViewerColumns(*box);
+    configureViewerTable(*box);
     box->setGridStyle(ColumnListBox::vertLines);
     box->drawItemText(&space, itemRect, "a,b,c,d,e,f,g");
     EXPECT_EQ(describe(space.calls()), (std::vector<std::string>{
@@ -155,8 +156,7 @@ TEST_F(ColumnText, DrawsTheViewersRowWithAVerticalLineAfterEveryColumn) {
 
 TEST_F(ColumnText, EmptyTextSkipsWrappedColumnsButKeepsEveryGridLine) {
     auto box = makeControl();
-    addViewerColumns(*box);
-    box->setGridStyle(ColumnListBox::vertLines | ColumnListBox::horzLines);
+    configureViewerTable(*box);
     box->drawItemText(&space, itemRect, "");
     EXPECT_EQ(describe(space.calls()), (std::vector<std::string>{
                                            moveCall(92, 131),  lineCall(92, 100),
@@ -186,7 +186,7 @@ TEST_F(ColumnText, DrawsVerticalLinesOnlyWhenTheStyleHasThem) {
     };
     for (const auto& c : cases) {
         auto box = makeControl();
-        addViewerColumns(*box);
+        configureViewerTable(*box);
         box->setGridStyle(c.style);
         space.clear();
         box->drawItemText(&space, itemRect, "a\tb");
@@ -252,7 +252,7 @@ TEST_F(ColumnText, WrapsAFieldLineByLineWhileTheItemHasRoom) {
 // can end them: three wrapped and four single-line columns.
 TEST_F(ColumnText, SurvivesRectanglesAtTheEdgesOfTheCoordinateRange) {
     auto box = makeControl();
-    addViewerColumns(*box);
+    configureViewerTable(*box);
     box->setGridStyle(ColumnListBox::vertLines);
     ColumnListBox::setDefaultDelimiter(',');
     const struct {
