@@ -85,6 +85,11 @@ void ViewerRun::click(int x, int y) {
     if (clicked.status != 0) throw std::runtime_error("xdotool could not click");
 }
 
+void ViewerRun::pressKey(const std::string& key) {
+    const CommandResult pressed = runCommand({"xdotool", "key", key}, {{"DISPLAY", display_.name()}});
+    if (pressed.status != 0) throw std::runtime_error("xdotool could not press " + key);
+}
+
 std::optional<int> ViewerRun::close() {
     display_.askToClose(window_);
     return viewer_.waitForExit(exitLimit);

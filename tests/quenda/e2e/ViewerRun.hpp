@@ -37,6 +37,10 @@ public:
     // Clicks the left button at (x, y) from the window's top left.
     void click(int x, int y);
 
+    // Presses and releases a key (an X key name: "Down") on the keyboard,
+    // which sends it wherever the display's keyboard focus is.
+    void pressKey(const std::string& key);
+
     // Closes the window as a person would and answers the exit status; none
     // when the viewer does not end.
     std::optional<int> close();
