@@ -10,7 +10,7 @@
 
 // What loading a file left in the table, and why it is not the whole file.
 struct LoadResult {
-    enum class Failure { none, noFileNamed, cannotRead, listFull };
+    enum class Failure { none, noFileNamed, cannotRead, listFull, outOfMemory };
 
     Failure failure = Failure::none;
     int error = 0;          // errno of the opening or read, for cannotRead
@@ -31,7 +31,9 @@ public:
     ViewerWindow& operator=(const ViewerWindow&) = delete;
 
     // Reads the table file at path (null when none was named) into the
-    // control. Whatever goes wrong, the rows read before it stay.
+    // control. Whatever goes wrong, the rows read before it stay. Memory is
+    // held back while it reads, so that the window can still be shown when
+    // the rows have taken all there is.
     LoadResult load(const char* path);
     // Makes the control the frame's client, places the frame at (100,100)
     // to (300,400), y up, shows it and gives it the keyboard.

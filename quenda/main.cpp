@@ -8,6 +8,7 @@
 
 #include <cstring>
 #include <iostream>
+#include <new>
 
 namespace {
 
@@ -30,12 +31,16 @@ void report(const LoadResult& loaded, const char* path) {
     case Failure::listFull:
         std::cerr << "quenda: cannot show all of '" << path << "': " << loaded.listLimit << '\n';
         break;
+    case Failure::outOfMemory:
+        std::cerr << "quenda: cannot show all of '" << path << "': out of memory; showing its first " << loaded.rows
+                  << " rows\n";
+        break;
     }
 }
 
 }  // namespace
 
-int main(int argc, char* argv[]) {
+int main(int argc, char* argv[]) try {
     viewer = new ViewerWindow;
 
     // A file that cannot be read still gets its window, with the rows read so far.
@@ -46,4 +51,8 @@ int main(int argc, char* argv[]) {
     viewer->show();
     IApplication::current().run();
     return loaded.complete() ? 0 : 1;
+} catch (const std::bad_alloc&) {
+    // Memory ran out while the window was made or shown, or while it ran.
+    std::cerr << "quenda: out of memory; the window cannot go on\n";
+    return 1;
 }
