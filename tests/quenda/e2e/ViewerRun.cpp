@@ -34,12 +34,14 @@ std::vector<std::string> viewerCommand(const std::vector<std::string>& arguments
 
 }  // namespace
 
-ViewerRun::ViewerRun(VirtualDisplay& display, const std::vector<std::string>& arguments)
+ViewerRun::ViewerRun(VirtualDisplay& display, const std::vector<std::string>& arguments,
+                     const std::function<void(pid_t)>& whileStarting)
     : display_(display),
       errorPath_(scratchPath()),
       viewer_(viewerCommand(arguments),
               {.environment = {{"DISPLAY", display.name()}, {"QT_QPA_PLATFORM", "xcb"}},
                .standardError = errorPath_}) {
+    if (whileStarting) whileStarting(viewer_.pid());
     const auto deadline = std::chrono::steady_clock::now() + windowLimit;
     for (;;) {
         if (!viewer_.isRunning())

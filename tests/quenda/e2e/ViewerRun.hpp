@@ -19,10 +19,12 @@ struct WindowGeometry {
 };
 
 // The viewer started on a display with some arguments, and its window once
-// it is on the screen.
+// it is on the screen. whileStarting, if given, is called with the viewer's
+// process id as soon as it runs, before its window is looked for.
 class ViewerRun {
 public:
-    ViewerRun(VirtualDisplay& display, const std::vector<std::string>& arguments);
+    ViewerRun(VirtualDisplay& display, const std::vector<std::string>& arguments,
+              const std::function<void(pid_t)>& whileStarting = {});
     ~ViewerRun();
     ViewerRun(const ViewerRun&) = delete;
     ViewerRun& operator=(const ViewerRun&) = delete;
