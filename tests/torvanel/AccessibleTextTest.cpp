@@ -57,13 +57,14 @@ TEST_F(ControlTest, WithoutColumnsTheListBoxAnswersForItsItems) {
 
 TEST_F(ControlTest, ColumnsLieWhereTheyAreDrawnAndHaveNoHeadings) {
     auto box = makeControl();
-    addViewerColumns(*box);
+    addColumns(*box, {{0, 65, DT_WORDBREAK}, {100, 40, DT_RIGHT}, {20, 10, DT_LEFT}});
     IListBoxColumnsEvent event(box.get());
     ASSERT_TRUE(box->queryColumns(event));
-    ASSERT_EQ(event.columns().size(), std::size(viewerColumns));
+    const std::vector<LBColumnAttr> defined = box->columns();
+    ASSERT_EQ(event.columns().size(), defined.size());
     for (std::size_t k = 0; k < event.columns().size(); ++k) {
-        EXPECT_EQ(event.columns()[k].left, viewerColumns[k].offset) << "column " << k;
-        EXPECT_EQ(event.columns()[k].width, viewerColumns[k].width) << "column " << k;
+        EXPECT_EQ(event.columns()[k].left, defined[k].usOffset) << "column " << k;
+        EXPECT_EQ(event.columns()[k].width, defined[k].usWidth) << "column " << k;
         EXPECT_TRUE(event.columns()[k].heading.empty()) << "column " << k;
     }
 }
