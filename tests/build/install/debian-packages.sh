@@ -91,7 +91,7 @@ changelog=$(zcat "/usr/share/doc/$runtime/changelog.gz" | dpkg-parsechangelog --
 
 # The consumer, through find_package and through pkg-config, against /usr alone.
 unset CMAKE_PREFIX_PATH PKG_CONFIG_PATH LD_LIBRARY_PATH
-consumer=$source/tests/install/consumer
+consumer=$source/tests/build/install/consumer
 cmake -S "$consumer" -B "$scratch/cmake-consumer" -G Ninja -DCMAKE_CXX_FLAGS="${warnings[*]}" >/dev/null
 grep -q "^torvanel_DIR:PATH=/usr/lib/" "$scratch/cmake-consumer/CMakeCache.txt" || fail "find_package did not find the package in /usr"
 cmake --build "$scratch/cmake-consumer" >/dev/null
