@@ -2,9 +2,11 @@
 // names the delimiter; every further line is one row of a ColumnListBox with
 // seven fixed columns, in a frame window that lives until it is closed.
 
+#include "InputFile.hpp"
 #include "ViewerWindow.hpp"
 
 #include <platform/IApplication.hpp>
+#include <platform/IDisplayUnavailable.hpp>
 
 #include <cstring>
 #include <iostream>
@@ -38,13 +40,30 @@ void report(const LoadResult& loaded, const char* path) {
     }
 }
 
+// Without a window to show it in, the file is not read; what stands in the
+// way of opening it is still worth saying.
+void reportUnopenable(const char* path) {
+    if (path == nullptr) {
+        report({LoadResult::Failure::noFileNamed}, path);
+        return;
+    }
+    const InputFile file(path);
+    if (!file.isOpen()) report({LoadResult::Failure::cannotRead, file.openError()}, path);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) try {
-    viewer = new ViewerWindow;
+    const char* path = argc > 1 ? argv[1] : nullptr;
+    try {
+        viewer = new ViewerWindow;
+    } catch (const IDisplayUnavailable& noDisplay) {
+        reportUnopenable(path);
+        std::cerr << "quenda: " << noDisplay.what() << '\n';
+        return 1;
+    }
 
     // A file that cannot be read still gets its window, with the rows read so far.
-    const char* path = argc > 1 ? argv[1] : nullptr;
     const LoadResult loaded = viewer->load(path);
     report(loaded, path);
 
