@@ -74,6 +74,8 @@ void QtCanvas::drawText(const PlacedText& placed, double x, double baseline, con
     painter_.save();
     painter_.setClipRect(qtRect(clip), Qt::IntersectClip);
     painter_.setPen(qtColor(rgb));
+    // As the text was measured, whatever the painter's device would choose.
+    painter_.setLayoutDirection(Qt::LeftToRight);
     const auto* units = reinterpret_cast<const QChar*>(placed.shown.data());
     drawShapedLine(painter_, QPointF(x, baseline), QString::fromRawData(units, qsizetype(placed.shown.size())));
     painter_.restore();
