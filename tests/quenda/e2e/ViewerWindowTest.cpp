@@ -84,21 +84,42 @@ void expectRows(const TablePicture& picture, std::size_t rows) {
     for (std::size_t k = 0; k < rows; ++k) EXPECT_EQ(lines[k], inset + int(k + 1) * rowHeight - 1) << "line of row " << k + 1;
 }
 
+// The rows that carry the mark of the current row, counted from 0; lines
+// are the rows' grid lines, as a picture without a selection shows them (a
+// selected row's line is drawn in the highlight foreground).
+std::vector<std::size_t> markedRows(const TablePicture& picture, const std::vector<int>& lines) {
+    std::vector<std::size_t> marked;
+    for (std::size_t row = 0; row < lines.size(); ++row) {
+        const int top = row == 0 ? picture.inset().value() : lines[row - 1] + 1;
+        if (picture.hasFocusMark(top, lines[row])) marked.push_back(row);
+    }
+    return marked;
+}
+
+// The viewer has the keyboard from the start, and shows it on the first row.
+bool firstRowMarked(const Image& image) {
+    const TablePicture picture(image);
+    return markedRows(picture, picture.horizontalLines()) == std::vector<std::size_t>{0};
+}
+
 TEST_F(ViewerWindow, ShowsTheTableAtItsPlaceAndEndsWhenClosed) {
     ViewerRun viewer(display, {write("table.txt", referenceTable)});
     EXPECT_EQ(viewer.geometry(), framePlace);
 
-    const Image image = viewer.picture();
+    const Image image = viewer.picture(firstRowMarked);
     const TablePicture picture(image);
     expectRows(picture, 4);
     const std::vector<int> lines = picture.horizontalLines();
     ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(markedRows(picture, lines), std::vector<std::size_t>{0}) << "the first row does not show that the keyboard is on it";
     const int inset = picture.inset().value();
     std::vector<int> expected;
     for (int x : visibleColumnLines) expected.push_back(inset + x);
     int top = inset;
     for (std::size_t row = 0; row < lines.size(); ++row) {
-        EXPECT_EQ(picture.verticalLines(top, lines[row] - 1), expected) << "vertical grid lines of row " << row + 1;
+        // The mark on the first row lies one pixel inside it, over the lines too.
+        const int first = row == 0 ? top + 2 : top, last = row == 0 ? lines[row] - 2 : lines[row] - 1;
+        EXPECT_EQ(picture.verticalLines(first, last), expected) << "vertical grid lines of row " << row + 1;
         top = lines[row] + 1;
     }
     EXPECT_TRUE(picture.verticalLines(top, top + (lines[0] - inset)).empty()) << "grid lines below the last row";
@@ -109,16 +130,16 @@ TEST_F(ViewerWindow, ShowsTheTableAtItsPlaceAndEndsWhenClosed) {
 
 TEST_F(ViewerWindow, ClickOnTheSecondRowSelectsIt) {
     ViewerRun viewer(display, {write("table.txt", referenceTable)});
-    const Image before = viewer.picture();
+    const Image before = viewer.picture(firstRowMarked);
     const TablePicture unselected(before);
     const std::vector<int> lines = unselected.horizontalLines();
     ASSERT_EQ(lines.size(), 4u);
     const int inset = unselected.inset().value();
     // Between the first column's end (65) and its grid line (82) nothing is
-    // drawn but the row's own colour.
+    // drawn but the row's own colour, inside where the current row's mark lies.
     const int gapX = inset + 75;
     auto band = [&](const TablePicture& picture, std::size_t row) {
-        return picture.colourOf(gapX, row == 0 ? inset : lines[row - 1] + 1, lines[row] - 1);
+        return picture.colourOf(gapX, (row == 0 ? inset : lines[row - 1] + 1) + 2, lines[row] - 2);
     };
     ASSERT_EQ(band(unselected, 1), unselected.background());
 
@@ -133,6 +154,7 @@ TEST_F(ViewerWindow, ClickOnTheSecondRowSelectsIt) {
     EXPECT_NE(*highlight, selected.background()) << "the second row is not in the highlight colour";
     EXPECT_NE(*highlight, before.at(inset, lines[0])) << "the highlight is the colour of the lines";
     for (std::size_t row : {0u, 2u, 3u}) EXPECT_EQ(band(selected, row), selected.background()) << "row " << row + 1;
+    EXPECT_EQ(markedRows(selected, lines), std::vector<std::size_t>{1}) << "the keyboard is not shown on the clicked row";
 
     EXPECT_EQ(viewer.close(), 0);
 }
@@ -165,13 +187,13 @@ class ViewerTwins : public ViewerWindow, public testing::WithParamInterface<Twin
 TEST_P(ViewerTwins, LooksLikeTheReferenceTable) {
     const TwinCase& c = GetParam();
     ViewerRun reference(display, {write("reference.txt", referenceTable)});
-    const Image expected = reference.picture();
+    const Image expected = reference.picture(firstRowMarked);
     EXPECT_EQ(reference.close(), 0);
 
     std::vector<std::string> arguments{write("twin.txt", c.bytes)};
     arguments.insert(arguments.end(), c.moreArguments.begin(), c.moreArguments.end());
     ViewerRun twin(display, arguments);
-    const Image got = twin.picture();
+    const Image got = twin.picture(firstRowMarked);
     EXPECT_TRUE(got == expected) << "the twin looks different";
     EXPECT_EQ(twin.close(), 0);
     EXPECT_TRUE(viewerMessages(twin.standardError()).empty()) << twin.standardError();

@@ -190,6 +190,12 @@ void TestDriver::turnWheel(const IWindow& window, IPoint at, int notches) {
     QApplication::sendEvent(&area, &wheel);
 }
 
+// A window shown just now is activated, and gives its client the focus, when events are next handled.
+void TestDriver::moveFocusAway(const IWindow& window) {
+    pumpEvents();
+    keyboardOf(window).clearFocus();
+}
+
 bool TestDriver::isAlive(const IWindowHandle& handle) { return widgetOf(handle) != nullptr; }
 
 ISize TestDriver::areaSize(const IWindow& window) {

@@ -54,6 +54,10 @@ public:
     // Turns the wheel over at by whole notches; positive notches scroll down.
     static void turnWheel(const IWindow& window, IPoint at, int notches);
 
+    // Takes the keyboard from the window that has it within window, as a
+    // person does by moving on to a control elsewhere; the frame stays active.
+    static void moveFocusAway(const IWindow& window);
+
     // Whether a native window still exists for handle.
     static bool isAlive(const IWindowHandle& handle);
     // The size of the item area of a list box, or of the window, in logical pixels.
