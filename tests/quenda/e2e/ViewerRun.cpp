@@ -85,6 +85,11 @@ void ViewerRun::click(int x, int y) {
     if (clicked.status != 0) throw std::runtime_error("xdotool could not click");
 }
 
+void ViewerRun::pressKeys(const std::string& keys) {
+    if (runCommand({"xdotool", "key", keys}, {{"DISPLAY", display_.name()}}).status != 0)
+        throw std::runtime_error("xdotool could not press " + keys);
+}
+
 std::optional<int> ViewerRun::close() {
     display_.askToClose(window_);
     return viewer_.waitForExit(exitLimit);

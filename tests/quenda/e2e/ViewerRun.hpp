@@ -36,6 +36,8 @@ public:
 
     // Clicks the left button at (x, y) from the window's top left.
     void click(int x, int y);
+    // Presses keys, named as xdotool names them ("ctrl+c"), on the window that has the keyboard.
+    void pressKeys(const std::string& keys);
 
     // Closes the window as a person would and answers the exit status; none
     // when the viewer does not end.

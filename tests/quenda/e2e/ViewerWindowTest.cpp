@@ -1,5 +1,6 @@
-// The viewer as a person uses it: started on a file, looked at, clicked and
-// closed, in a real window on an X display of each test's own.
+// The viewer as a person uses it: started on a file, looked at, clicked,
+// copied from (the clipboard read by another program) and closed,
+// in a real window on an X display of each test's own.
 
 #include "TablePicture.hpp"
 #include "ViewerRun.hpp"
@@ -7,11 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <sys/stat.h>
@@ -156,6 +159,39 @@ TEST_F(ViewerWindow, ClickOnTheSecondRowSelectsIt) {
     for (std::size_t row : {0u, 2u, 3u}) EXPECT_EQ(band(selected, row), selected.background()) << "row " << row + 1;
     EXPECT_EQ(markedRows(selected, lines), std::vector<std::size_t>{1}) << "the keyboard is not shown on the clicked row";
 
+    EXPECT_EQ(viewer.close(), 0);
+}
+
+// Rows of seven TAB-separated fields, one to a column: each row is its
+// fields joined by TAB as they stand, which a spreadsheet pastes as cells.
+const std::string peopleRows[] = {
+    "Grace\t1906\tNew York\tArlington\tcompilers\t7.25\tend",
+    "Ada\t1815\tLondon\tZ\xC3\xBCrich\tnotes on engines\t12.50\tend",
+    "Alan\t1912\tLondon\tWilmslow\tmachines\t3.00\tend",
+};
+
+std::string peopleTable() { return "\t\n" + peopleRows[0] + "\n" + peopleRows[1] + "\n" + peopleRows[2] + "\n"; }
+
+// What another program reads from the clipboard once it holds expected, or
+// as it is when that takes too long.
+std::optional<std::string> clipboardOnceItHolds(VirtualDisplay& display, const std::string& expected) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    for (;;) {
+        std::optional<std::string> text = display.clipboardText();
+        if (text == expected || std::chrono::steady_clock::now() >= deadline) return text;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
+TEST_F(ViewerWindow, CopyPutsTheSelectedRowOnTheClipboardForOtherPrograms) {
+    ViewerRun viewer(display, {write("people.txt", peopleTable())});
+    const Image image = viewer.picture(firstRowMarked);
+    const TablePicture picture(image);
+    const std::vector<int> lines = picture.horizontalLines();
+    ASSERT_EQ(lines.size(), 3u);
+    viewer.click(picture.inset().value() + 120, (lines[0] + lines[1]) / 2);
+    viewer.pressKeys("ctrl+c");
+    EXPECT_EQ(clipboardOnceItHolds(display, peopleRows[1]), peopleRows[1]);
     EXPECT_EQ(viewer.close(), 0);
 }
 

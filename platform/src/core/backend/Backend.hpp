@@ -80,6 +80,9 @@ public:
     // Has the owner-draw handlers draw item `row` on canvas; item is its
     // rectangle in space coordinates. False when none of them drew it.
     virtual bool askDrawItem(std::size_t row, Canvas& canvas, const RECTL& item) = 0;
+    // What the copy key puts on the clipboard while selected is the selected
+    // row (CopiedText); nothing without a selection.
+    virtual std::optional<std::string> textToCopy(std::optional<std::size_t> selected) = 0;
 
 protected:
     ~ListBoxOwner() = default;

@@ -1,6 +1,7 @@
 #include "core/windows/ListBoxWindow.hpp"
 
 #include "core/drawing/PaintingPresentationSpace.hpp"
+#include "core/windows/CopiedText.hpp"
 
 #include <platform/IListBoxDrawItemHandler.hpp>
 
@@ -73,4 +74,16 @@ bool ListBoxWindow::askDrawItem(std::size_t row, Canvas& canvas, const RECTL& it
     PaintingPresentationSpace space(canvas, item);
     IListBoxDrawItemEvent event(&space, IRectangle(item.xLeft, item.yBottom, item.xRight, item.yTop), row, wrapper());
     return askHandlers(*this, "drawItem", [&](IListBoxDrawItemHandler& h) { return h.drawItem(event); });
+}
+
+// The stored text is an item's one field. An owner that draws its items in
+// columns is to answer here with the fields it draws, once it can be asked.
+const std::vector<std::string_view>& ListBoxWindow::itemFields(std::size_t row) {
+    fields_.assign(1, items_.text(row));
+    return fields_;
+}
+
+std::optional<std::string> ListBoxWindow::textToCopy(std::optional<std::size_t> selected) {
+    if (!selected || *selected >= items_.count()) return std::nullopt;
+    return copiedText(itemFields(*selected));
 }

@@ -6,6 +6,7 @@
 #include <platform/IListBox.hpp>
 
 #include <string_view>
+#include <vector>
 
 // The record of a list box window: its items, whether its owner draws them,
 // and how its owner-draw handlers are asked.
@@ -21,6 +22,10 @@ public:
     ItemStore& store() noexcept { return items_; }
     void setOwnerDraw(bool on);
 
+    // The fields of item row, in order; valid until the next call or until
+    // the items change. Copying reads items only here.
+    const std::vector<std::string_view>& itemFields(std::size_t row);
+
     IWindowHandle handle() const override { return const_cast<ListBoxWindow*>(this); }
     void nativeWindowDestroyed() override { forgetPeer(); }
     const ItemStore& items() const override { return items_; }
@@ -28,9 +33,11 @@ public:
     LONG lineHeight() const override;
     std::optional<ISize> askItemSize() override;
     bool askDrawItem(std::size_t row, Canvas& canvas, const RECTL& item) override;
+    std::optional<std::string> textToCopy(std::optional<std::size_t> selected) override;
 
 private:
     ItemStore items_;
+    std::vector<std::string_view> fields_;
     bool ownerDraw_ = false;
     ListBoxPeer* list_;
 };

@@ -14,6 +14,8 @@
 #include "qt/windows/ListBoxModel.hpp"
 #include "qt/windows/WindowProperty.hpp"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -116,6 +118,11 @@ void ListBoxView::moveTo(std::size_t row) {
     const QModelIndex index = model_->index(int(row));
     selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
     scrollTo(index);
+}
+
+void ListBoxView::copySelection() {
+    if (const std::optional<std::string> text = owner_.textToCopy(selection()))
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(text->data(), qsizetype(text->size())));
 }
 
 int ListBoxView::rowsPerPage() const {
@@ -271,6 +278,11 @@ void ListBoxView::paintEvent(QPaintEvent* event) {
 
 void ListBoxView::keyPressEvent(QKeyEvent* event) {
     model_->announceAppended();
+    if (event->matches(QKeySequence::Copy)) {
+        copySelection();
+        event->accept();
+        return;
+    }
     // A key moves from the current row, also to that row itself (Home on the
     // first, say), which it then selects and brings into view.
     const std::optional<CursorMove> move = cursorMoveOf(event->key());

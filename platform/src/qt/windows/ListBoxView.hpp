@@ -66,6 +66,7 @@ private:
     void keepCurrentRow();
     // Makes row current, selects it and brings it into view.
     void moveTo(std::size_t row);
+    void copySelection();
     // Rows that fit wholly in the viewport; at least one.
     int rowsPerPage() const;
     // The row under viewport y; may lie outside the list.
