@@ -90,6 +90,11 @@ void ViewerRun::pressKeys(const std::string& keys) {
         throw std::runtime_error("xdotool could not press " + keys);
 }
 
+void ViewerRun::type(const std::string& text) {
+    if (runCommand({"xdotool", "type", text}, {{"DISPLAY", display_.name()}}).status != 0)
+        throw std::runtime_error("xdotool could not type " + text);
+}
+
 std::optional<int> ViewerRun::close() {
     display_.askToClose(window_);
     return viewer_.waitForExit(exitLimit);

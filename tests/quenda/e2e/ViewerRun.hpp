@@ -38,6 +38,8 @@ public:
     void click(int x, int y);
     // Presses keys, named as xdotool names them ("ctrl+c"), on the window that has the keyboard.
     void pressKeys(const std::string& keys);
+    // Types text, a key a character.
+    void type(const std::string& text);
 
     // Closes the window as a person would and answers the exit status; none
     // when the viewer does not end.

@@ -1,5 +1,5 @@
 // The viewer as a person uses it: started on a file, looked at, clicked,
-// copied from (the clipboard read by another program) and closed,
+// typed on, copied from (the clipboard read by another program) and closed,
 // in a real window on an X display of each test's own.
 
 #include "TablePicture.hpp"
@@ -192,6 +192,16 @@ TEST_F(ViewerWindow, CopyPutsTheSelectedRowOnTheClipboardForOtherPrograms) {
     viewer.click(picture.inset().value() + 120, (lines[0] + lines[1]) / 2);
     viewer.pressKeys("ctrl+c");
     EXPECT_EQ(clipboardOnceItHolds(display, peopleRows[1]), peopleRows[1]);
+    EXPECT_EQ(viewer.close(), 0);
+}
+
+TEST_F(ViewerWindow, TypingTheStartOfARowSelectsIt) {
+    ViewerRun viewer(display, {write("people.txt", peopleTable())});
+    viewer.picture(firstRowMarked);
+    // "a" finds Ada after the first row; "al" goes on to Alan.
+    viewer.type("al");
+    viewer.pressKeys("ctrl+c");
+    EXPECT_EQ(clipboardOnceItHolds(display, peopleRows[2]), peopleRows[2]);
     EXPECT_EQ(viewer.close(), 0);
 }
 

@@ -17,9 +17,11 @@
 #include <platform/IGeometry.hpp>
 #include <platform/IWindow.hpp>
 
+#include <chrono>
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
 class ItemStore;
 
@@ -83,6 +85,10 @@ public:
     // What the copy key puts on the clipboard while selected is the selected
     // row (CopiedText); nothing without a selection.
     virtual std::optional<std::string> textToCopy(std::optional<std::size_t> selected) = 0;
+    // A key typed text while current was the current row, pause after the
+    // key before it (TypeAhead): the row to make current and select, if any.
+    virtual std::optional<std::size_t> searchTyped(std::string_view text, std::size_t current,
+                                                   std::chrono::milliseconds pause) = 0;
 
 protected:
     ~ListBoxOwner() = default;

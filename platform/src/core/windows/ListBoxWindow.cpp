@@ -50,6 +50,12 @@ ListBoxWindow* ListBoxWindow::of(const IWindowHandle& window) {
     return window.isValid() ? dynamic_cast<ListBoxWindow*>(window.native()) : nullptr;
 }
 
+void ListBoxWindow::removeAll() {
+    items_.clear();
+    typeAhead_.forget();
+    if (ListBoxPeer* peer = list()) peer->itemsCleared();
+}
+
 void ListBoxWindow::setOwnerDraw(bool on) {
     ownerDraw_ = on;
     if (ListBoxPeer* peer = list()) peer->ownerDrawChanged();
@@ -86,4 +92,9 @@ const std::vector<std::string_view>& ListBoxWindow::itemFields(std::size_t row) 
 std::optional<std::string> ListBoxWindow::textToCopy(std::optional<std::size_t> selected) {
     if (!selected || *selected >= items_.count()) return std::nullopt;
     return copiedText(itemFields(*selected));
+}
+
+std::optional<std::size_t> ListBoxWindow::searchTyped(std::string_view text, std::size_t current,
+                                                      std::chrono::milliseconds pause) {
+    return typeAhead_.type(text, current, items_.count(), pause, [this](std::size_t row) { return itemFields(row).front(); });
 }

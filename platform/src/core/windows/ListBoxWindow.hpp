@@ -2,6 +2,7 @@
 
 #include "core/items/ItemStore.hpp"
 #include "core/windows/NativeWindow.hpp"
+#include "core/windows/TypeAhead.hpp"
 
 #include <platform/IListBox.hpp>
 
@@ -20,10 +21,12 @@ public:
     // Null once the native window is gone.
     ListBoxPeer* list() const noexcept { return peer() ? list_ : nullptr; }
     ItemStore& store() noexcept { return items_; }
+    // Empties the store and tells the list box.
+    void removeAll();
     void setOwnerDraw(bool on);
 
     // The fields of item row, in order; valid until the next call or until
-    // the items change. Copying reads items only here.
+    // the items change. Copying and finding by typing read items only here.
     const std::vector<std::string_view>& itemFields(std::size_t row);
 
     IWindowHandle handle() const override { return const_cast<ListBoxWindow*>(this); }
@@ -34,10 +37,13 @@ public:
     std::optional<ISize> askItemSize() override;
     bool askDrawItem(std::size_t row, Canvas& canvas, const RECTL& item) override;
     std::optional<std::string> textToCopy(std::optional<std::size_t> selected) override;
+    std::optional<std::size_t> searchTyped(std::string_view text, std::size_t current,
+                                           std::chrono::milliseconds pause) override;
 
 private:
     ItemStore items_;
     std::vector<std::string_view> fields_;
+    TypeAhead typeAhead_;
     bool ownerDraw_ = false;
     ListBoxPeer* list_;
 };

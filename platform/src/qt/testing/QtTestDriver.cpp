@@ -169,6 +169,8 @@ void TestDriver::typeText(const IWindow& window, std::string_view text) {
     }
 }
 
+std::chrono::milliseconds TestDriver::typingPause() { return std::chrono::milliseconds(QApplication::keyboardInputInterval()); }
+
 std::string TestDriver::clipboardText() { return QGuiApplication::clipboard()->text().toStdString(); }
 
 void TestDriver::setClipboardText(std::string_view text) {

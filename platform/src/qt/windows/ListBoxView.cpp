@@ -4,8 +4,8 @@
 // delegate for the item size, which asks the owner-draw handler, and sets the
 // scroll ranges from it; painting asks the delegate to draw each visible row,
 // then marks the current row while the list has the focus. Which row is
-// current and where keys move it are the core's rules (ListBoxCursor); this
-// class turns Qt's events into them.
+// current and where keys and typing move it are the core's rules
+// (ListBoxCursor, TypeAhead); this class turns Qt's events into them.
 #include "qt/windows/ListBoxView.hpp"
 
 #include "core/windows/ListBoxCursor.hpp"
@@ -180,8 +180,15 @@ void ListBoxView::reset() {
     scheduleDelayedItemsLayout();
 }
 
-// Searching by typed text would read every row.
-void ListBoxView::keyboardSearch(const QString&) {}
+void ListBoxView::keyboardSearch(const QString& search) {
+    model_->announceAppended();
+    const std::optional<std::size_t> from = currentRow();
+    if (!from) return;
+    const QByteArray text = search.toUtf8();
+    const std::chrono::milliseconds pause(QApplication::keyboardInputInterval());
+    if (const auto row = owner_.searchTyped(std::string_view(text.constData(), std::size_t(text.size())), *from, pause))
+        moveTo(*row);
+}
 
 // Qt's own callers (Tab navigation, say) move as the keys do.
 QModelIndex ListBoxView::moveCursor(CursorAction action, Qt::KeyboardModifiers) {

@@ -3,6 +3,7 @@
 #include <platform/IGeometry.hpp>
 #include <platform/IWindow.hpp>
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -51,6 +52,8 @@ public:
     static void pressKey(const IWindow& window, Key key, unsigned modifiers = noModifier);
     // Types UTF-8 text, one key a character.
     static void typeText(const IWindow& window, std::string_view text);
+    // Keys typed within this pause of each other make one prefix to find a row by.
+    static std::chrono::milliseconds typingPause();
     // The text on the clipboard, UTF-8.
     static std::string clipboardText();
     static void setClipboardText(std::string_view text);
