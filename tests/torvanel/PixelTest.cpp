@@ -35,6 +35,8 @@ protected:
         frame.setClient(box.get());
         frame.moveSizeTo(IRectangle(100, 100, 800, 400));
         frame.show();
+        // The control's own drawing, without the platform's mark of the current row.
+        TestDriver::moveFocusAway(*box);
         image = TestDriver::grab(*box);
         ASSERT_GE(image.width, 600);
         ASSERT_GE(image.height, 3 * itemHeight);
@@ -137,6 +139,8 @@ protected:
         frame.setClient(box.get());
         frame.moveSizeTo(IRectangle(100, 100, 800, 400));
         frame.show();
+        // The control's own drawing, without the platform's mark of the current row.
+        TestDriver::moveFocusAway(*box);
         image = TestDriver::grab(*box);
         ASSERT_GE(image.width, 600);
         ASSERT_GE(image.height, int(std::size(rows)) * itemHeight);

@@ -41,6 +41,8 @@ protected:
         frame.setClient(box.get());
         frame.moveSizeTo(IRectangle(100, 100, 800, 400));
         frame.show();
+        // The control's own drawing, without the platform's mark of the current row.
+        TestDriver::moveFocusAway(*box);
         image = TestDriver::grab(*box);
         ratio = double(image.width) / TestDriver::areaSize(*box).width;
         ASSERT_GE(image.height, int(3 * itemHeight * ratio));

@@ -110,8 +110,9 @@ TEST(ListBoxItems, RemoveAllEmptiesTheListAndItsSelection) {
     EXPECT_EQ(box.list.addItem("again"), 0u);
     box.handler.draws.clear();
     grabItems(box.list);
-    ASSERT_EQ(box.handler.draws.size(), 1u) << "the list shows other items than the one it holds";
-    EXPECT_EQ(box.handler.draws.front().item, 0u);
+    // It may be drawn more than once (as it becomes the current row, say), but it is the only one drawn.
+    ASSERT_FALSE(box.handler.draws.empty());
+    for (const auto& draw : box.handler.draws) EXPECT_EQ(draw.item, 0u) << "the list shows other items than the one it holds";
 }
 
 TEST(ListBoxItems, AMillionItemsAddedBeforeShowingAreAllThere) {

@@ -169,6 +169,8 @@ TEST_P(PlainDrawing, TheListDrawsTheTextItselfWithTheSelectionInHighlightColours
     box.list.addItem("WWWWWWWW");
     box.list.addItem("WWWWWWWW");
     box.list.select(1);
+    // The items as drawn, without the mark of the current row.
+    TestDriver::moveFocusAway(box.list);
     const Picture picture = grabItems(box.list);
     // Plain items are a line of the list's font high.
     const IFont font = box.list.font();

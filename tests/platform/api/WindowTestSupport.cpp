@@ -15,10 +15,14 @@ bool RecordingDrawHandler::drawItem(IListBoxDrawItemEvent& event) {
     draws.push_back({event.itemId(), event.itemRect(), event.window()});
     if (beforeDrawing) beforeDrawing(event.itemId());
     if (!answers) return false;
+    HPS space = event.itemPresSpaceHandle();
+    RECTL r = event.itemRect().asRECTL();
+    if (fillRGB || edgeRGB) GpiCreateLogColorTable(space, 0, LCOLF_RGB, 0, 0, nullptr);
+    if (fillRGB) {
+        GpiSetBackColor(space, LONG(*fillRGB));
+        WinDrawText(space, -1, "", &r, 0, 0, DT_ERASERECT | DT_TEXTATTRS);
+    }
     if (edgeRGB) {
-        HPS space = event.itemPresSpaceHandle();
-        RECTL r = event.itemRect().asRECTL();
-        GpiCreateLogColorTable(space, 0, LCOLF_RGB, 0, 0, nullptr);
         GpiSetColor(space, LONG(*edgeRGB));
         POINTL from{r.xLeft, r.yBottom}, along{r.xRight - 1, r.yBottom}, up{r.xLeft, r.yTop - 1};
         GpiMove(space, &from);

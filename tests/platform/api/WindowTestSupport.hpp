@@ -11,7 +11,7 @@
 #include <vector>
 
 // An owner-draw handler that records every request, answers a size, and can
-// mark each item's bottom row and left column in one colour.
+// fill each item with one colour and mark its bottom row and left column in another.
 class RecordingDrawHandler : public IListBoxDrawItemHandler {
 public:
     struct DrawRequest {
@@ -25,6 +25,7 @@ public:
 
     ISize size{300, 20};
     bool answers = true;
+    std::optional<ULONG> fillRGB;  // fill the whole item first
     std::optional<ULONG> edgeRGB;  // draw a line along yBottom and one along xLeft
     std::function<void(std::size_t item)> beforeDrawing;
 

@@ -56,3 +56,20 @@ std::vector<int> TablePicture::verticalLines(int top, int bottom) const {
     }
     return lines;
 }
+
+bool TablePicture::dotted(int x, int y, int dx, int dy, int count) const {
+    for (int i = 0; i + 2 < count; ++i) {
+        const std::uint32_t here = image_.at(x + i * dx, y + i * dy);
+        if (here == image_.at(x + (i + 1) * dx, y + (i + 1) * dy) || here != image_.at(x + (i + 2) * dx, y + (i + 2) * dy))
+            return false;
+    }
+    return count >= 3;
+}
+
+// The frame's left, top and bottom edges; its right edge may lie out of the window.
+bool TablePicture::hasFocusMark(int top, int bottom) const {
+    const std::optional<int> left = inset();
+    if (!left) return false;
+    const int x = *left + 1, across = image_.width / 2 - x, down = bottom - top - 1;
+    return dotted(x, top + 1, 1, 0, across) && dotted(x, bottom - 1, 1, 0, across) && dotted(x, top + 1, 0, 1, down);
+}

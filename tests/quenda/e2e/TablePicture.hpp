@@ -32,8 +32,15 @@ public:
     // it is one colour throughout.
     std::optional<std::uint32_t> colourOf(int x, int top, int bottom) const;
 
+    // Whether the row from pixel row top to bottom (inclusive) carries the
+    // mark of the current row: a dotted frame one pixel inside its edges,
+    // pixels of two colours taking turns.
+    bool hasFocusMark(int top, int bottom) const;
+
 private:
     std::optional<std::uint32_t> rowColour(int y, int left, int right) const;
+    // Whether the pixels from (x, y) on, count of them dx and dy apart, take turns in two colours.
+    bool dotted(int x, int y, int dx, int dy, int count) const;
 
     const Image& image_;
     std::uint32_t background_;

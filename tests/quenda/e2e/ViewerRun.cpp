@@ -87,9 +87,14 @@ void ViewerRun::click(int x, int y) {
     if (clicked.status != 0) throw std::runtime_error("xdotool could not click");
 }
 
-void ViewerRun::pressKey(const std::string& key) {
-    const CommandResult pressed = runCommand({"xdotool", "key", key}, {{"DISPLAY", display_.name()}});
-    if (pressed.status != 0) throw std::runtime_error("xdotool could not press " + key);
+void ViewerRun::pressKeys(const std::string& keys) {
+    if (runCommand({"xdotool", "key", keys}, {{"DISPLAY", display_.name()}}).status != 0)
+        throw std::runtime_error("xdotool could not press " + keys);
+}
+
+void ViewerRun::type(const std::string& text) {
+    if (runCommand({"xdotool", "type", text}, {{"DISPLAY", display_.name()}}).status != 0)
+        throw std::runtime_error("xdotool could not type " + text);
 }
 
 std::optional<int> ViewerRun::close() {

@@ -38,10 +38,10 @@ public:
 
     // Clicks the left button at (x, y) from the window's top left.
     void click(int x, int y);
-
-    // Presses and releases a key (an X key name: "Down") on the keyboard,
-    // which sends it wherever the display's keyboard focus is.
-    void pressKey(const std::string& key);
+    // Presses keys, named as xdotool names them ("ctrl+c"), on the window that has the keyboard.
+    void pressKeys(const std::string& keys);
+    // Types text, a key a character.
+    void type(const std::string& text);
 
     // Closes the window as a person would and answers the exit status; none
     // when the viewer does not end.

@@ -1,5 +1,6 @@
-// The viewer as a person uses it: started on a file, looked at, clicked and
-// closed, in a real window on an X display of each test's own.
+// The viewer as a person uses it: started on a file, looked at, clicked,
+// typed on, copied from (the clipboard read by another program) and closed,
+// in a real window on an X display of each test's own.
 
 #include "TablePicture.hpp"
 #include "ViewerRun.hpp"
@@ -7,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +16,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <sys/stat.h>
@@ -86,21 +89,42 @@ void expectRows(const TablePicture& picture, std::size_t rows) {
     for (std::size_t k = 0; k < rows; ++k) EXPECT_EQ(lines[k], inset + int(k + 1) * rowHeight - 1) << "line of row " << k + 1;
 }
 
+// The rows that carry the mark of the current row, counted from 0; lines
+// are the rows' grid lines, as a picture without a selection shows them (a
+// selected row's line is drawn in the highlight foreground).
+std::vector<std::size_t> markedRows(const TablePicture& picture, const std::vector<int>& lines) {
+    std::vector<std::size_t> marked;
+    for (std::size_t row = 0; row < lines.size(); ++row) {
+        const int top = row == 0 ? picture.inset().value() : lines[row - 1] + 1;
+        if (picture.hasFocusMark(top, lines[row])) marked.push_back(row);
+    }
+    return marked;
+}
+
+// The viewer has the keyboard from the start, and shows it on the first row.
+bool firstRowMarked(const Image& image) {
+    const TablePicture picture(image);
+    return markedRows(picture, picture.horizontalLines()) == std::vector<std::size_t>{0};
+}
+
 TEST_F(ViewerWindow, ShowsTheTableAtItsPlaceAndEndsWhenClosed) {
     ViewerRun viewer(display, {write("table.txt", referenceTable)});
     EXPECT_EQ(viewer.geometry(), framePlace);
 
-    const Image image = viewer.picture();
+    const Image image = viewer.picture(firstRowMarked);
     const TablePicture picture(image);
     expectRows(picture, 4);
     const std::vector<int> lines = picture.horizontalLines();
     ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(markedRows(picture, lines), std::vector<std::size_t>{0}) << "the first row does not show that the keyboard is on it";
     const int inset = picture.inset().value();
     std::vector<int> expected;
     for (int x : visibleColumnLines) expected.push_back(inset + x);
     int top = inset;
     for (std::size_t row = 0; row < lines.size(); ++row) {
-        EXPECT_EQ(picture.verticalLines(top, lines[row] - 1), expected) << "vertical grid lines of row " << row + 1;
+        // The mark on the first row lies one pixel inside it, over the lines too.
+        const int first = row == 0 ? top + 2 : top, last = row == 0 ? lines[row] - 2 : lines[row] - 1;
+        EXPECT_EQ(picture.verticalLines(first, last), expected) << "vertical grid lines of row " << row + 1;
         top = lines[row] + 1;
     }
     EXPECT_TRUE(picture.verticalLines(top, top + (lines[0] - inset)).empty()) << "grid lines below the last row";
@@ -109,8 +133,10 @@ TEST_F(ViewerWindow, ShowsTheTableAtItsPlaceAndEndsWhenClosed) {
     EXPECT_TRUE(viewerMessages(viewer.standardError()).empty()) << viewer.standardError();
 }
 
-// The reference table's rows as they stand in a first picture of the window:
-// which of them is selected is read from its colour.
+// The reference table's rows as a first picture of the window shows them:
+// which of them is selected is read from its colour, between the first
+// column's end (65) and its grid line (82), where nothing is drawn but the
+// row's own colour, inside where the current row's mark lies.
 class RowBands {
 public:
     explicit RowBands(const Image& unselected) : lines_(TablePicture(unselected).horizontalLines()) {
@@ -122,17 +148,16 @@ public:
     const std::vector<int>& lines() const noexcept { return lines_; }
     int inset() const noexcept { return inset_; }
 
-    // Between the first column's end (65) and its grid line (82) nothing is
-    // drawn but the row's own colour.
     std::optional<std::uint32_t> band(const TablePicture& picture, std::size_t row) const {
-        return picture.colourOf(inset_ + 75, row == 0 ? inset_ : lines_[row - 1] + 1, lines_[row] - 1);
+        return picture.colourOf(inset_ + 75, (row == 0 ? inset_ : lines_[row - 1] + 1) + 2, lines_[row] - 2);
     }
     bool isSelected(const Image& image, std::size_t row) const {
         const TablePicture picture(image);
         return band(picture, row) != picture.background();
     }
 
-    // Row `selected` alone is in one colour other than the background and the lines'.
+    // Row `selected` alone is in one colour other than the background and the
+    // lines', and it carries the keyboard's mark.
     void expectOnlySelected(const Image& image, std::size_t selected) const {
         const TablePicture picture(image);
         const auto highlight = band(picture, selected);
@@ -141,6 +166,8 @@ public:
         EXPECT_NE(*highlight, lineColour_) << "the highlight is the colour of the lines";
         for (std::size_t row = 0; row < lines_.size(); ++row)
             if (row != selected) EXPECT_EQ(band(picture, row), picture.background()) << "row " << row + 1;
+        EXPECT_EQ(markedRows(picture, lines_), std::vector<std::size_t>{selected}) << "the keyboard is not shown on row "
+                                                                                  << selected + 1;
     }
 
 private:
@@ -151,7 +178,7 @@ private:
 
 TEST_F(ViewerWindow, ClickOnTheSecondRowSelectsIt) {
     ViewerRun viewer(display, {write("table.txt", referenceTable)});
-    const Image before = viewer.picture();
+    const Image before = viewer.picture(firstRowMarked);
     const RowBands rows(before);
     ASSERT_EQ(rows.lines().size(), 4u);
     ASSERT_FALSE(rows.isSelected(before, 1));
@@ -167,15 +194,58 @@ TEST_F(ViewerWindow, ClickOnTheSecondRowSelectsIt) {
 // The keyboard starts on the first row without selecting it; Down moves on.
 TEST_F(ViewerWindow, AKeyPressedAsSoonAsTheWindowIsThereMovesTheSelection) {
     ViewerRun viewer(display, {write("table.txt", referenceTable)});
-    const Image before = viewer.picture();
+    const Image before = viewer.picture(firstRowMarked);
     const RowBands rows(before);
     ASSERT_EQ(rows.lines().size(), 4u);
     for (std::size_t row = 0; row < 4; ++row) ASSERT_FALSE(rows.isSelected(before, row)) << "row " << row + 1;
 
-    viewer.pressKey("Down");
+    viewer.pressKeys("Down");
     const Image after = viewer.picture([&](const Image& image) { return rows.isSelected(image, 1); });
     rows.expectOnlySelected(after, 1);
 
+    EXPECT_EQ(viewer.close(), 0);
+}
+
+// Rows of seven TAB-separated fields, one to a column: each row is its
+// fields joined by TAB as they stand, which a spreadsheet pastes as cells.
+const std::string peopleRows[] = {
+    "Grace\t1906\tNew York\tArlington\tcompilers\t7.25\tend",
+    "Ada\t1815\tLondon\tZ\xC3\xBCrich\tnotes on engines\t12.50\tend",
+    "Alan\t1912\tLondon\tWilmslow\tmachines\t3.00\tend",
+};
+
+std::string peopleTable() { return "\t\n" + peopleRows[0] + "\n" + peopleRows[1] + "\n" + peopleRows[2] + "\n"; }
+
+// What another program reads from the clipboard once it holds expected, or
+// as it is when that takes too long.
+std::optional<std::string> clipboardOnceItHolds(VirtualDisplay& display, const std::string& expected) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    for (;;) {
+        std::optional<std::string> text = display.clipboardText();
+        if (text == expected || std::chrono::steady_clock::now() >= deadline) return text;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
+TEST_F(ViewerWindow, CopyPutsTheSelectedRowOnTheClipboardForOtherPrograms) {
+    ViewerRun viewer(display, {write("people.txt", peopleTable())});
+    const Image image = viewer.picture(firstRowMarked);
+    const TablePicture picture(image);
+    const std::vector<int> lines = picture.horizontalLines();
+    ASSERT_EQ(lines.size(), 3u);
+    viewer.click(picture.inset().value() + 120, (lines[0] + lines[1]) / 2);
+    viewer.pressKeys("ctrl+c");
+    EXPECT_EQ(clipboardOnceItHolds(display, peopleRows[1]), peopleRows[1]);
+    EXPECT_EQ(viewer.close(), 0);
+}
+
+TEST_F(ViewerWindow, TypingTheStartOfARowSelectsIt) {
+    ViewerRun viewer(display, {write("people.txt", peopleTable())});
+    viewer.picture(firstRowMarked);
+    // "a" finds Ada after the first row; "al" goes on to Alan.
+    viewer.type("al");
+    viewer.pressKeys("ctrl+c");
+    EXPECT_EQ(clipboardOnceItHolds(display, peopleRows[2]), peopleRows[2]);
     EXPECT_EQ(viewer.close(), 0);
 }
 
@@ -207,13 +277,13 @@ class ViewerTwins : public ViewerWindow, public testing::WithParamInterface<Twin
 TEST_P(ViewerTwins, LooksLikeTheReferenceTable) {
     const TwinCase& c = GetParam();
     ViewerRun reference(display, {write("reference.txt", referenceTable)});
-    const Image expected = reference.picture();
+    const Image expected = reference.picture(firstRowMarked);
     EXPECT_EQ(reference.close(), 0);
 
     std::vector<std::string> arguments{write("twin.txt", c.bytes)};
     arguments.insert(arguments.end(), c.moreArguments.begin(), c.moreArguments.end());
     ViewerRun twin(display, arguments);
-    const Image got = twin.picture();
+    const Image got = twin.picture(firstRowMarked);
     EXPECT_TRUE(got == expected) << "the twin looks different";
     EXPECT_EQ(twin.close(), 0);
     EXPECT_TRUE(viewerMessages(twin.standardError()).empty()) << twin.standardError();

@@ -80,3 +80,9 @@ void VirtualDisplay::askToClose(unsigned long window) {
     XSendEvent(connection_, window, False, NoEventMask, &event);
     XFlush(connection_);
 }
+
+std::optional<std::string> VirtualDisplay::clipboardText() {
+    const CommandResult read = runCommand({"xclip", "-o", "-selection", "clipboard"}, {{"DISPLAY", name_}});
+    if (read.status != 0) return std::nullopt;
+    return read.output;
+}

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 struct _XDisplay;
@@ -30,6 +31,10 @@ public:
 
     // What a window manager sends when the user closes a window.
     void askToClose(unsigned long window);
+
+    // The text on the clipboard as another program reads it (xclip); none
+    // while no program holds the clipboard.
+    std::optional<std::string> clipboardText();
 
 private:
     std::unique_ptr<ChildProcess> server_;

@@ -18,10 +18,12 @@
 #include <platform/IListBoxTextEvents.hpp>
 #include <platform/IWindow.hpp>
 
+#include <chrono>
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
+#include <string_view>
 
 class ItemStore;
 
@@ -86,6 +88,13 @@ public:
     // for a plain list), and an item's text and, with columns, its cells.
     virtual std::vector<IListBoxColumnsEvent::Column> accessibleColumns() = 0;
     virtual IListBoxItemTextEvent accessibleItem(std::size_t index) = 0;
+    // What the copy key puts on the clipboard while selected is the selected
+    // row (CopiedText); nothing without a selection.
+    virtual std::optional<std::string> textToCopy(std::optional<std::size_t> selected) = 0;
+    // A key typed text while current was the current row, pause after the
+    // key before it (TypeAhead): the row to make current and select, if any.
+    virtual std::optional<std::size_t> searchTyped(std::string_view text, std::size_t current,
+                                                   std::chrono::milliseconds pause) = 0;
 
 protected:
     ~ListBoxOwner() = default;

@@ -74,10 +74,7 @@ IString IListBox::itemText(std::size_t index) const {
 }
 
 IListBox& IListBox::removeAll() {
-    ListBoxWindow* record = ListBoxWindow::of(handle());
-    if (!record) return *this;
-    record->store().clear();
-    if (ListBoxPeer* peer = record->list()) peer->itemsCleared();
+    if (ListBoxWindow* record = ListBoxWindow::of(handle())) record->removeAll();
     return *this;
 }
 

@@ -11,11 +11,16 @@ std::vector<IListBoxColumnsEvent::Column> readColumns(const ListBoxWindow& list)
     return {};
 }
 
-IListBoxItemTextEvent readItem(const ListBoxWindow& list, std::size_t index) {
+std::optional<IListBoxItemTextEvent> ownerItemText(const ListBoxWindow& list, std::size_t index) {
     IListBoxItemTextEvent event(index, list.wrapper());
     if (list.ownerDraws() &&
         askOwnerDrawHandlers(list, "queryItemText", false, [&](IListBoxDrawItemHandler& h) { return h.queryItemText(event); }))
         return event;
+    return std::nullopt;
+}
+
+IListBoxItemTextEvent readItem(const ListBoxWindow& list, std::size_t index) {
+    if (std::optional<IListBoxItemTextEvent> owned = ownerItemText(list, index)) return std::move(*owned);
     IListBoxItemTextEvent stored(index, list.wrapper());
     stored.setText(IString(readableText(list.items().text(index))));
     return stored;

@@ -3,6 +3,7 @@
 #include <platform/IListBoxTextEvents.hpp>
 
 #include <cstddef>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -13,6 +14,9 @@ class ListBoxWindow;
 // each item's stored text, in no columns. A handler that throws is reported
 // on standard error and the list box answers instead.
 
+// What the owner-draw handlers answer for item index; nothing when owner
+// drawing is off or none answers.
+std::optional<IListBoxItemTextEvent> ownerItemText(const ListBoxWindow& list, std::size_t index);
 // The owner's columns; empty when the items have none.
 std::vector<IListBoxColumnsEvent::Column> readColumns(const ListBoxWindow& list);
 // The text of item index and, with columns, its cells.

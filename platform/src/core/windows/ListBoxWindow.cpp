@@ -1,6 +1,7 @@
 #include "core/windows/ListBoxWindow.hpp"
 
 #include "core/drawing/PaintingPresentationSpace.hpp"
+#include "core/windows/CopiedText.hpp"
 #include "core/windows/HandlerChain.hpp"
 #include "core/windows/ItemReading.hpp"
 
@@ -23,6 +24,12 @@ ListBoxWindow::ListBoxWindow(ULONG id, IWindowHandle parent, IWindowHandle owner
 
 ListBoxWindow* ListBoxWindow::of(const IWindowHandle& window) {
     return window.isValid() ? dynamic_cast<ListBoxWindow*>(window.native()) : nullptr;
+}
+
+void ListBoxWindow::removeAll() {
+    items_.clear();
+    typeAhead_.forget();
+    if (ListBoxPeer* peer = list()) peer->itemsCleared();
 }
 
 void ListBoxWindow::setOwnerDraw(bool on) {
@@ -55,3 +62,26 @@ bool ListBoxWindow::askDrawItem(std::size_t row, Canvas& canvas, const RECTL& it
 std::vector<IListBoxColumnsEvent::Column> ListBoxWindow::accessibleColumns() { return readColumns(*this); }
 
 IListBoxItemTextEvent ListBoxWindow::accessibleItem(std::size_t index) { return readItem(*this, index); }
+
+// The cells an owner gives assistive tools are the fields it draws; without
+// them the stored text is the item's one field.
+const std::vector<std::string_view>& ListBoxWindow::itemFields(std::size_t row) {
+    fields_.clear();
+    if (std::optional<IListBoxItemTextEvent> owned = ownerItemText(*this, row); owned && !owned->cells().empty()) {
+        cells_ = owned->cells();
+        for (const IString& cell : cells_) fields_.push_back(cell.view());
+    } else {
+        fields_.push_back(items_.text(row));
+    }
+    return fields_;
+}
+
+std::optional<std::string> ListBoxWindow::textToCopy(std::optional<std::size_t> selected) {
+    if (!selected || *selected >= items_.count()) return std::nullopt;
+    return copiedText(itemFields(*selected));
+}
+
+std::optional<std::size_t> ListBoxWindow::searchTyped(std::string_view text, std::size_t current,
+                                                      std::chrono::milliseconds pause) {
+    return typeAhead_.type(text, current, items_.count(), pause, [this](std::size_t row) { return itemFields(row).front(); });
+}

@@ -2,10 +2,12 @@
 
 #include "core/items/ItemStore.hpp"
 #include "core/windows/NativeWindow.hpp"
+#include "core/windows/TypeAhead.hpp"
 
 #include <platform/IListBox.hpp>
 
 #include <string_view>
+#include <vector>
 
 // The record of a list box window: its items, whether its owner draws them,
 // and how its owner-draw handlers are asked.
@@ -19,7 +21,13 @@ public:
     // Null once the native window is gone.
     ListBoxPeer* list() const noexcept { return peer() ? list_ : nullptr; }
     ItemStore& store() noexcept { return items_; }
+    // Empties the store and tells the list box.
+    void removeAll();
     void setOwnerDraw(bool on);
+
+    // The fields of item row, in order; valid until the next call or until
+    // the items change. Copying and finding by typing read items only here.
+    const std::vector<std::string_view>& itemFields(std::size_t row);
 
     IWindowHandle handle() const override { return const_cast<ListBoxWindow*>(this); }
     void nativeWindowDestroyed() override { forgetPeer(); }
@@ -30,9 +38,15 @@ public:
     bool askDrawItem(std::size_t row, Canvas& canvas, const RECTL& item) override;
     std::vector<IListBoxColumnsEvent::Column> accessibleColumns() override;
     IListBoxItemTextEvent accessibleItem(std::size_t index) override;
+    std::optional<std::string> textToCopy(std::optional<std::size_t> selected) override;
+    std::optional<std::size_t> searchTyped(std::string_view text, std::size_t current,
+                                           std::chrono::milliseconds pause) override;
 
 private:
     ItemStore items_;
+    std::vector<IString> cells_;             // what the owner answered for itemFields
+    std::vector<std::string_view> fields_;  // into cells_ or the store
+    TypeAhead typeAhead_;
     bool ownerDraw_ = false;
     ListBoxPeer* list_;
 };

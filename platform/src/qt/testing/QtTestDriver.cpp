@@ -12,6 +12,7 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QKeyEvent>
@@ -73,6 +74,7 @@ Qt::Key qtKey(TestDriver::Key key) {
     case Key::Escape: return Qt::Key_Escape;
     case Key::Tab: return Qt::Key_Tab;
     case Key::Backspace: return Qt::Key_Backspace;
+    case Key::Copy: return QKeySequence(QKeySequence::Copy)[0].key();
     }
     return Qt::Key_unknown;
 }
@@ -154,7 +156,8 @@ std::optional<std::size_t> TestDriver::runLoop(const std::vector<std::function<v
 }
 
 void TestDriver::pressKey(const IWindow& window, Key key, unsigned modifiers) {
-    sendKey(keyboardOf(window), qtKey(key), qtModifiers(modifiers),
+    const Qt::KeyboardModifiers own = key == Key::Copy ? QKeySequence(QKeySequence::Copy)[0].keyboardModifiers() : Qt::NoModifier;
+    sendKey(keyboardOf(window), qtKey(key), own | qtModifiers(modifiers),
             key == Key::Space ? QStringLiteral(" ") : key == Key::Enter ? QStringLiteral("\r") : QString());
 }
 
@@ -164,6 +167,14 @@ void TestDriver::typeText(const IWindow& window, std::string_view text) {
         const QString character = QString::fromUcs4(&c, 1);
         sendKey(to, c < 0x80 ? QChar(c).toUpper().unicode() : Qt::Key_unknown, Qt::NoModifier, character);
     }
+}
+
+std::chrono::milliseconds TestDriver::typingPause() { return std::chrono::milliseconds(QApplication::keyboardInputInterval()); }
+
+std::string TestDriver::clipboardText() { return QGuiApplication::clipboard()->text().toStdString(); }
+
+void TestDriver::setClipboardText(std::string_view text) {
+    QGuiApplication::clipboard()->setText(QString::fromUtf8(text.data(), qsizetype(text.size())));
 }
 
 void TestDriver::click(const IWindow& window, IPoint at, unsigned modifiers) {
@@ -188,6 +199,12 @@ void TestDriver::turnWheel(const IWindow& window, IPoint at, int notches) {
     QWheelEvent wheel(point, area.mapToGlobal(point), {}, QPoint(0, -notches * 120), Qt::NoButton, {}, Qt::NoScrollPhase,
                       false);
     QApplication::sendEvent(&area, &wheel);
+}
+
+// A window shown just now is activated, and gives its client the focus, when events are next handled.
+void TestDriver::moveFocusAway(const IWindow& window) {
+    pumpEvents();
+    keyboardOf(window).clearFocus();
 }
 
 bool TestDriver::isAlive(const IWindowHandle& handle) { return widgetOf(handle) != nullptr; }

@@ -2,14 +2,21 @@
 // top is the vertical scroll bar's value, and spans from -horizontal offset to
 // the wider of the viewport and the item. Layout (updateGeometries) asks the
 // delegate for the item size, which asks the owner-draw handler, and sets the
-// scroll ranges from it; painting asks the delegate to draw each visible row.
+// scroll ranges from it; painting asks the delegate to draw each visible row,
+// then marks the current row while the list has the focus. Which row is
+// current and where keys and typing move it are the core's rules
+// (ListBoxCursor, TypeAhead); this class turns Qt's events into them.
 #include "qt/windows/ListBoxView.hpp"
 
+#include "core/windows/ListBoxCursor.hpp"
 #include "qt/accessibility/ListBoxAccessible.hpp"
+#include "qt/windows/FocusIndicator.hpp"
 #include "qt/windows/ListBoxDelegate.hpp"
 #include "qt/windows/ListBoxModel.hpp"
 #include "qt/windows/WindowProperty.hpp"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -22,6 +29,18 @@
 namespace {
 
 int clampToInt(long long value) { return int(std::clamp<long long>(value, INT_MIN / 2, INT_MAX / 2)); }
+
+std::optional<CursorMove> cursorMoveOf(int key) {
+    switch (key) {
+    case Qt::Key_Up: return CursorMove::up;
+    case Qt::Key_Down: return CursorMove::down;
+    case Qt::Key_PageUp: return CursorMove::pageUp;
+    case Qt::Key_PageDown: return CursorMove::pageDown;
+    case Qt::Key_Home: return CursorMove::home;
+    case Qt::Key_End: return CursorMove::end;
+    default: return std::nullopt;
+    }
+}
 
 }  // namespace
 
@@ -81,6 +100,32 @@ std::size_t ListBoxView::top() const { return std::size_t(verticalScrollBar()->v
 
 int ListBoxView::rowCount() const { return model_->rowCount(); }
 
+std::optional<std::size_t> ListBoxView::currentRow() const {
+    const QModelIndex current = currentIndex();
+    return ::currentRow(current.isValid() ? std::optional<std::size_t>(current.row()) : std::nullopt,
+                        std::size_t(rowCount()));
+}
+
+void ListBoxView::keepCurrentRow() {
+    const std::optional<std::size_t> row = currentRow();
+    if (!row || currentIndex().row() == int(*row)) return;
+    const bool scrolls = hasAutoScroll();
+    setAutoScroll(false);
+    selectionModel()->setCurrentIndex(model_->index(int(*row)), QItemSelectionModel::NoUpdate);
+    setAutoScroll(scrolls);
+}
+
+void ListBoxView::moveTo(std::size_t row) {
+    const QModelIndex index = model_->index(int(row));
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    scrollTo(index);
+}
+
+void ListBoxView::copySelection() {
+    if (const std::optional<std::string> text = owner_.textToCopy(selection()))
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(text->data(), qsizetype(text->size())));
+}
+
 int ListBoxView::rowsPerPage() const {
     if (itemSize_.height() <= 0) return 1;
     return std::max(1, viewport()->height() / itemSize_.height());
@@ -127,6 +172,7 @@ void ListBoxView::scrollTo(const QModelIndex& index, ScrollHint hint) {
 // New rows change the scroll range; the handler is asked for the size again too.
 void ListBoxView::rowsInserted(const QModelIndex& parent, int start, int end) {
     QAbstractItemView::rowsInserted(parent, start, end);
+    keepCurrentRow();
     scheduleDelayedItemsLayout();
 }
 
@@ -135,27 +181,34 @@ void ListBoxView::reset() {
     scheduleDelayedItemsLayout();
 }
 
-// Searching by typed text would read every row.
-void ListBoxView::keyboardSearch(const QString&) {}
+void ListBoxView::keyboardSearch(const QString& search) {
+    model_->announceAppended();
+    const std::optional<std::size_t> from = currentRow();
+    if (!from) return;
+    const QByteArray text = search.toUtf8();
+    const std::chrono::milliseconds pause(QApplication::keyboardInputInterval());
+    if (const auto row = owner_.searchTyped(std::string_view(text.constData(), std::size_t(text.size())), *from, pause))
+        moveTo(*row);
+}
 
+// Qt's own callers (Tab navigation, say) move as the keys do.
 QModelIndex ListBoxView::moveCursor(CursorAction action, Qt::KeyboardModifiers) {
-    int count = rowCount();
-    if (count == 0) return {};
-    QModelIndex current = currentIndex();
-    int row = current.isValid() ? current.row() : -1;
+    const std::optional<std::size_t> from = currentRow();
+    if (!from) return {};
+    CursorMove move = CursorMove::down;
     switch (action) {
     case MoveUp:
-    case MovePrevious: row = row < 0 ? 0 : row - 1; break;
+    case MovePrevious: move = CursorMove::up; break;
     case MoveDown:
-    case MoveNext: row = row + 1; break;
-    case MovePageUp: row = row < 0 ? 0 : row - rowsPerPage(); break;
-    case MovePageDown: row = row < 0 ? rowsPerPage() - 1 : row + rowsPerPage(); break;
-    case MoveHome: row = 0; break;
-    case MoveEnd: row = count - 1; break;
+    case MoveNext: move = CursorMove::down; break;
+    case MovePageUp: move = CursorMove::pageUp; break;
+    case MovePageDown: move = CursorMove::pageDown; break;
+    case MoveHome: move = CursorMove::home; break;
+    case MoveEnd: move = CursorMove::end; break;
     case MoveLeft:
-    case MoveRight: return current;
+    case MoveRight: return currentIndex();
     }
-    return model_->index(std::clamp(row, 0, count - 1));
+    return model_->index(int(rowAfterMove(move, *from, std::size_t(rowCount()), std::size_t(rowsPerPage()))));
 }
 
 int ListBoxView::horizontalOffset() const { return horizontalScrollBar()->value(); }
@@ -216,17 +269,37 @@ void ListBoxView::paintEvent(QPaintEvent* event) {
     QModelIndex current = currentIndex();
     int first = verticalScrollBar()->value();
     long long end = std::min<long long>(count, rowAtY(viewport()->height() - 1) + 1);
+    const QPalette& colours = palette();
     for (int row = first; row < end; ++row) {
         QModelIndex index = model_->index(row);
         option.rect = visualRect(index);
         if (!event->rect().intersects(option.rect)) continue;
+        const bool marked = index == current && hasFocus();
         option.state.setFlag(QStyle::State_Selected, selectionModel()->isSelected(index));
-        option.state.setFlag(QStyle::State_HasFocus, index == current && hasFocus());
+        option.state.setFlag(QStyle::State_HasFocus, marked);
         delegate_->paint(&painter, option, index);
+        if (marked)
+            drawFocusIndicator(painter, option.rect.intersected(viewport()->rect()), colours.color(QPalette::Active, QPalette::Text),
+                               colours.color(QPalette::Active, QPalette::Base));
     }
 }
 
 void ListBoxView::keyPressEvent(QKeyEvent* event) {
+    model_->announceAppended();
+    if (event->matches(QKeySequence::Copy)) {
+        copySelection();
+        event->accept();
+        return;
+    }
+    // A key moves from the current row, also to that row itself (Home on the
+    // first, say), which it then selects and brings into view.
+    const std::optional<CursorMove> move = cursorMoveOf(event->key());
+    const std::optional<std::size_t> from = currentRow();
+    if (move && from) {
+        moveTo(rowAfterMove(*move, *from, std::size_t(rowCount()), std::size_t(rowsPerPage())));
+        event->accept();
+        return;
+    }
     // Left and right scroll the item sideways; the selection stays.
     if (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right) {
         horizontalScrollBar()->triggerAction(event->key() == Qt::Key_Left ? QAbstractSlider::SliderSingleStepSub

@@ -64,6 +64,13 @@ protected:
 
 private:
     int rowCount() const;
+    // The row the keyboard is on (ListBoxCursor); none in an empty list.
+    std::optional<std::size_t> currentRow() const;
+    // Gives a list that has rows its current row, without scrolling.
+    void keepCurrentRow();
+    // Makes row current, selects it and brings it into view.
+    void moveTo(std::size_t row);
+    void copySelection();
     // Rows that fit wholly in the viewport; at least one.
     int rowsPerPage() const;
     // The row under viewport y; may lie outside the list.

@@ -3,9 +3,11 @@
 #include <platform/IGeometry.hpp>
 #include <platform/IWindow.hpp>
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -32,7 +34,8 @@ public:
         bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
     };
 
-    enum class Key { Up, Down, Left, Right, PageUp, PageDown, Home, End, Enter, Space, Escape, Tab, Backspace };
+    // Copy is the platform's copy key, with the modifiers it takes (Ctrl+C on most desktops).
+    enum class Key { Up, Down, Left, Right, PageUp, PageDown, Home, End, Enter, Space, Escape, Tab, Backspace, Copy };
     enum Modifiers : unsigned { noModifier = 0, shift = 1, control = 2, alt = 4 };
 
     // Handles every event that is waiting, layouts and paints included.
@@ -49,10 +52,19 @@ public:
     static void pressKey(const IWindow& window, Key key, unsigned modifiers = noModifier);
     // Types UTF-8 text, one key a character.
     static void typeText(const IWindow& window, std::string_view text);
+    // Keys typed within this pause of each other make one prefix to find a row by.
+    static std::chrono::milliseconds typingPause();
+    // The text on the clipboard, UTF-8.
+    static std::string clipboardText();
+    static void setClipboardText(std::string_view text);
     static void click(const IWindow& window, IPoint at, unsigned modifiers = noModifier);
     static void doubleClick(const IWindow& window, IPoint at);
     // Turns the wheel over at by whole notches; positive notches scroll down.
     static void turnWheel(const IWindow& window, IPoint at, int notches);
+
+    // Takes the keyboard from the window that has it within window, as a
+    // person does by moving on to a control elsewhere; the frame stays active.
+    static void moveFocusAway(const IWindow& window);
 
     // Whether a native window still exists for handle.
     static bool isAlive(const IWindowHandle& handle);

@@ -1,0 +1,46 @@
+// The copy key puts the selected item's text on the clipboard.
+#include "WindowTestSupport.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr const char* tabbedText = "Gr\xC3\xBC\xC3\x9F" "e\tmit Tab";  // Grüße<TAB>mit Tab
+
+class Copying : public testing::TestWithParam<bool> {
+protected:
+    void SetUp() override {
+        box.list.setOwnerDraw(GetParam());
+        box.list.addItem("first");
+        box.list.addItem(tabbedText);
+        box.list.addItem("  spaced  ");
+        TestDriver::setClipboardText("before");
+    }
+    void copy() { TestDriver::pressKey(box.list, TestDriver::Key::Copy); }
+
+    FramedListBox box;
+};
+
+TEST_P(Copying, PutsTheSelectedItemsBytesOnTheClipboard) {
+    box.list.select(1);
+    copy();
+    EXPECT_EQ(TestDriver::clipboardText(), tabbedText);
+    box.list.select(2);
+    copy();
+    EXPECT_EQ(TestDriver::clipboardText(), "  spaced  ");
+}
+
+TEST_P(Copying, WithoutASelectionLeavesTheClipboardAlone) {
+    copy();
+    EXPECT_EQ(TestDriver::clipboardText(), "before") << "the current row is not the selection";
+    box.list.select(0);
+    TestDriver::pressKey(box.list, TestDriver::Key::Space, TestDriver::control);
+    ASSERT_EQ(box.list.selection(), IListBox::notFound);
+    copy();
+    EXPECT_EQ(TestDriver::clipboardText(), "before");
+}
+
+INSTANTIATE_TEST_SUITE_P(, Copying, testing::Values(true, false),
+                         [](const auto& info) { return std::string(info.param ? "ownerDrawn" : "plain"); });
+
+}  // namespace

@@ -1,0 +1,22 @@
+#include "core/windows/CopiedText.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(CopiedText, FieldsAreJoinedByTabsAndOneFieldIsCopiedAsItIs) {
+    struct Case {
+        const char* shows;
+        std::vector<std::string_view> fields;
+        std::string expected;
+    } cases[] = {
+        {"one field, byte for byte", {"a\tb\nc\xFF"}, "a\tb\nc\xFF"},
+        {"one empty field", {""}, ""},
+        {"no fields", {}, ""},
+        {"fields, empty ones kept in their place", {"a", "b c", "", "d"}, "a\tb c\t\td"},
+        {"a field keeps to its cell", {"x\ty", "two\nlines", "end\r\n"}, "x y\ttwo lines\tend  "},
+    };
+    for (const Case& c : cases) EXPECT_EQ(copiedText(c.fields), c.expected) << c.shows;
+}
+
+}  // namespace
