@@ -51,3 +51,15 @@ public:
 private:
     std::optional<ISize> size_;
 };
+
+// A list box's selection changed, or one of its items was activated.
+class IListBoxSelectEvent : public IEvent {
+public:
+    explicit IListBoxSelectEvent(std::size_t index, IWindow* window = nullptr) : IEvent(window), index_(index) {}
+    // The item now selected, or activated; std::size_t(-1) (IListBox::notFound)
+    // when nothing is selected any more.
+    std::size_t index() const noexcept { return index_; }
+
+private:
+    std::size_t index_;
+};

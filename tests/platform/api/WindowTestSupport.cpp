@@ -27,6 +27,20 @@ bool RecordingDrawHandler::drawItem(IListBoxDrawItemEvent& event) {
     return true;
 }
 
+bool RecordingSelectHandler::selectionChanged(IListBoxSelectEvent& event) {
+    selections.push_back(event.index());
+    windows.push_back(event.window());
+    if (during) during();
+    return answers;
+}
+
+bool RecordingSelectHandler::itemActivated(IListBoxSelectEvent& event) {
+    activations.push_back(event.index());
+    windows.push_back(event.window());
+    if (during) during();
+    return answers;
+}
+
 FramedListBox::FramedListBox() {
     list.setOwnerDraw();
     handler.handleEventsFor(&list);

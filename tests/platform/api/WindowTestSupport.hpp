@@ -3,6 +3,7 @@
 #include <platform/IFrameWindow.hpp>
 #include <platform/IListBox.hpp>
 #include <platform/IListBoxDrawItemHandler.hpp>
+#include <platform/IListBoxSelectHandler.hpp>
 #include <platform/testing/TestDriver.hpp>
 
 #include <cstddef>
@@ -30,6 +31,20 @@ public:
 
     int sizeRequests = 0;
     std::vector<DrawRequest> draws;
+};
+
+// A select handler that records every event's index (notFound for none) and
+// window, and answers as told; `during` runs inside each entry.
+class RecordingSelectHandler : public IListBoxSelectHandler {
+public:
+    bool selectionChanged(IListBoxSelectEvent& event) override;
+    bool itemActivated(IListBoxSelectEvent& event) override;
+
+    bool answers = true;
+    std::function<void()> during;
+    std::vector<std::size_t> selections;
+    std::vector<std::size_t> activations;
+    std::vector<IWindow*> windows;
 };
 
 // A shown frame whose client is an owner-drawn list box with a recording handler.

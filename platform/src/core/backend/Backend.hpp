@@ -81,24 +81,34 @@ public:
     // rectangle in space coordinates. False when none of them drew it.
     virtual bool askDrawItem(std::size_t row, Canvas& canvas, const RECTL& item) = 0;
 
+    // What a person did; the peer reports, the owner decides what it means.
+    // The selection was changed by input: row is selected now, or none is.
+    virtual void selectionChosen(std::optional<std::size_t> row) = 0;
+    virtual void rowDoubleClicked(std::size_t row) = 0;
+    virtual void enterPressed() = 0;
+
 protected:
     ~ListBoxOwner() = default;
 };
 
-// A list box: a vertical list of rows that all have one size, one selected at a time.
+// A list box: a vertical list of rows that all have one size, one selected
+// at a time. The owner keeps the selection; the peer shows it, and moves it
+// with the rows as they are inserted and removed, as the owner does.
 class ListBoxPeer : public WindowPeer {
 public:
     // Items were appended to the owner's store.
     virtual void itemsAppended() = 0;
+    // The store gained item index, lost it, or changed its text.
+    virtual void itemInserted(std::size_t index) = 0;
+    virtual void itemRemoved(std::size_t index) = 0;
+    virtual void itemChanged(std::size_t index) = 0;
     // Every item was removed from the owner's store.
     virtual void itemsCleared() = 0;
     // Owner drawing was switched; the items are measured and drawn anew.
     virtual void ownerDrawChanged() = 0;
 
-    virtual bool isSelected(std::size_t index) = 0;
-    virtual std::optional<std::size_t> selection() = 0;
-    // An index outside the list changes nothing.
-    virtual void select(std::size_t index) = 0;
+    // Shows row as the one selected (none for nothing), without reporting it back.
+    virtual void showSelection(std::optional<std::size_t> row) = 0;
     virtual void setTop(std::size_t index) = 0;
     virtual std::size_t top() const = 0;
     virtual IColor color(ColorRole role) const = 0;

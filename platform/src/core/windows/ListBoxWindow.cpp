@@ -1,38 +1,16 @@
 #include "core/windows/ListBoxWindow.hpp"
 
 #include "core/drawing/PaintingPresentationSpace.hpp"
+#include "core/windows/HandlerChain.hpp"
 
 #include <platform/IListBoxDrawItemHandler.hpp>
+#include <platform/IListBoxSelectHandler.hpp>
 
 #include <algorithm>
-#include <cstdio>
-#include <exception>
 
 namespace {
 
 WindowPeer* peerOf(const IWindowHandle& window) { return window.isValid() ? window.native()->peer() : nullptr; }
-
-// Handlers are asked in turn until one answers true. A copy is walked, so a
-// handler may detach itself; an exception stops here, short of the backend's
-// event loop, and counts as an answer.
-template <typename Call>
-bool askHandlers(const NativeWindow& record, const char* request, Call call) {
-    const std::vector<IHandler*> handlers = record.handlers;
-    for (IHandler* handler : handlers) {
-        auto* drawHandler = dynamic_cast<IListBoxDrawItemHandler*>(handler);
-        if (!drawHandler) continue;
-        try {
-            if (call(*drawHandler)) return true;
-        } catch (const std::exception& error) {
-            std::fprintf(stderr, "list box %u: owner-draw handler failed in %s: %s\n", unsigned(record.id()), request, error.what());
-            return true;
-        } catch (...) {
-            std::fprintf(stderr, "list box %u: owner-draw handler failed in %s\n", unsigned(record.id()), request);
-            return true;
-        }
-    }
-    return false;
-}
 
 }  // namespace
 
@@ -54,6 +32,40 @@ void ListBoxWindow::setOwnerDraw(bool on) {
     if (ListBoxPeer* peer = list()) peer->ownerDrawChanged();
 }
 
+std::size_t ListBoxWindow::insert(std::size_t index, std::string_view text) {
+    items_.insert(index, text);
+    list()->itemInserted(index);
+    if (selected_ && *selected_ >= index) selectionBecomes(*selected_ + 1);
+    return index;
+}
+
+void ListBoxWindow::remove(std::size_t index) {
+    // The peer lets go of a selected row first, so that it moves the selection nowhere else.
+    if (selected_ == index) list()->showSelection(std::nullopt);
+    items_.remove(index);
+    list()->itemRemoved(index);
+    if (selected_ == index) selectionBecomes(std::nullopt);
+    else if (selected_ && *selected_ > index) selectionBecomes(*selected_ - 1);
+}
+
+void ListBoxWindow::replace(std::size_t index, std::string_view text) {
+    items_.replace(index, text);
+    list()->itemChanged(index);
+}
+
+void ListBoxWindow::removeAll() {
+    items_.clear();
+    if (ListBoxPeer* peer = list()) peer->itemsCleared();
+    selectionBecomes(std::nullopt);
+}
+
+void ListBoxWindow::select(std::optional<std::size_t> row) {
+    ListBoxPeer* peer = list();
+    if (!peer || (row && *row >= items_.count()) || row == selected_) return;
+    peer->showSelection(row);
+    selectionBecomes(row);
+}
+
 LONG ListBoxWindow::lineHeight() const {
     if (fixedFont) return fixedFont->maxAscender() + fixedFont->maxDescender();
     const FontFace font = list_ && peer() ? list_->font() : Backend::instance().defaultFont();
@@ -62,8 +74,9 @@ LONG ListBoxWindow::lineHeight() const {
 
 std::optional<ISize> ListBoxWindow::askItemSize() {
     IListBoxSizeItemEvent event(wrapper());
-    const bool answered = askHandlers(*this, "setItemSize", [&](IListBoxDrawItemHandler& h) { return h.setItemSize(event); });
-    if (!answered || !event.itemSize()) return std::nullopt;
+    const HandlerAnswer answer =
+        askHandlers<IListBoxDrawItemHandler>(*this, "setItemSize", [&](IListBoxDrawItemHandler& h) { return h.setItemSize(event); });
+    if (answer == HandlerAnswer::none || !event.itemSize()) return std::nullopt;
     // The backend lays out nothing negative or larger than it can.
     const LONG most = Backend::instance().maxItemExtent();
     return ISize{std::clamp<LONG>(event.itemSize()->width, 0, most), std::clamp<LONG>(event.itemSize()->height, 0, most)};
@@ -72,5 +85,31 @@ std::optional<ISize> ListBoxWindow::askItemSize() {
 bool ListBoxWindow::askDrawItem(std::size_t row, Canvas& canvas, const RECTL& item) {
     PaintingPresentationSpace space(canvas, item);
     IListBoxDrawItemEvent event(&space, IRectangle(item.xLeft, item.yBottom, item.xRight, item.yTop), row, wrapper());
-    return askHandlers(*this, "drawItem", [&](IListBoxDrawItemHandler& h) { return h.drawItem(event); });
+    return askHandlers<IListBoxDrawItemHandler>(*this, "drawItem", [&](IListBoxDrawItemHandler& h) { return h.drawItem(event); }) !=
+           HandlerAnswer::none;
+}
+
+void ListBoxWindow::selectionChosen(std::optional<std::size_t> row) {
+    if (row && *row >= items_.count()) return;
+    selectionBecomes(row);
+}
+
+void ListBoxWindow::rowDoubleClicked(std::size_t row) {
+    if (row < items_.count()) activate(row);
+}
+
+void ListBoxWindow::enterPressed() {
+    if (selected_) activate(*selected_);
+}
+
+void ListBoxWindow::selectionBecomes(std::optional<std::size_t> row) {
+    if (row == selected_) return;
+    selected_ = row;
+    IListBoxSelectEvent event(row.value_or(IListBox::notFound), wrapper());
+    askHandlers<IListBoxSelectHandler>(*this, "selectionChanged", [&](IListBoxSelectHandler& h) { return h.selectionChanged(event); });
+}
+
+void ListBoxWindow::activate(std::size_t row) {
+    IListBoxSelectEvent event(row, wrapper());
+    askHandlers<IListBoxSelectHandler>(*this, "itemActivated", [&](IListBoxSelectHandler& h) { return h.itemActivated(event); });
 }

@@ -5,10 +5,15 @@
 
 #include <platform/IListBox.hpp>
 
+#include <optional>
 #include <string_view>
 
-// The record of a list box window: its items, whether its owner draws them,
-// and how its owner-draw handlers are asked.
+// The record of a list box window: its items, its selection, whether its
+// owner draws them, and how its handlers are asked.
+//
+// The selection is an item: edits move it with that item, and removing the
+// item leaves nothing selected. The select handlers hear of every change of
+// what selection() answers, from the program or from a person, once.
 class ListBoxWindow final : public NativeWindow, public ListBoxOwner {
 public:
     ListBoxWindow(ULONG id, IWindowHandle parent, IWindowHandle owner, const IRectangle& rect, const IListBox::Style& style);
@@ -21,6 +26,16 @@ public:
     ItemStore& store() noexcept { return items_; }
     void setOwnerDraw(bool on);
 
+    // Edits that keep the selection on its item; the peer must be there.
+    std::size_t insert(std::size_t index, std::string_view text);
+    void remove(std::size_t index);
+    void replace(std::size_t index, std::string_view text);
+    void removeAll();
+
+    std::optional<std::size_t> selection() const noexcept { return selected_; }
+    // Selects row, or nothing; a row outside the list, or a window that is gone, changes nothing.
+    void select(std::optional<std::size_t> row);
+
     IWindowHandle handle() const override { return const_cast<ListBoxWindow*>(this); }
     void nativeWindowDestroyed() override { forgetPeer(); }
     const ItemStore& items() const override { return items_; }
@@ -28,9 +43,18 @@ public:
     LONG lineHeight() const override;
     std::optional<ISize> askItemSize() override;
     bool askDrawItem(std::size_t row, Canvas& canvas, const RECTL& item) override;
+    void selectionChosen(std::optional<std::size_t> row) override;
+    void rowDoubleClicked(std::size_t row) override;
+    void enterPressed() override;
 
 private:
+    // Records the selection and tells the handlers when it differs; last in
+    // every caller, as a handler may destroy the window.
+    void selectionBecomes(std::optional<std::size_t> row);
+    void activate(std::size_t row);
+
     ItemStore items_;
+    std::optional<std::size_t> selected_;
     bool ownerDraw_ = false;
     ListBoxPeer* list_;
 };

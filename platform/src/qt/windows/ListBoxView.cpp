@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -38,23 +39,39 @@ ListBoxView::ListBoxView(ListBoxOwner& owner, QWidget* parent, bool horizontalSc
     setHorizontalScrollBarPolicy(horizontalScrollBar ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     setEditTriggers(NoEditTriggers);
     setDragEnabled(false);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        if (!quiet_) owner_.selectionChosen(selection());
+    });
 }
 
 ListBoxView::~ListBoxView() { owner_.nativeWindowDestroyed(); }
 
 void ListBoxView::itemsAppended() { model_->itemsAppended(); }
 
-void ListBoxView::itemsCleared() { model_->itemsCleared(); }
+void ListBoxView::itemInserted(std::size_t index) {
+    const QScopedValueRollback<bool> quiet(quiet_, true);
+    model_->itemInserted(index);
+}
+
+void ListBoxView::itemRemoved(std::size_t index) {
+    const QScopedValueRollback<bool> quiet(quiet_, true);
+    // Qt would make the row after a removed current row current, and select it.
+    if (currentIndex().row() == int(index)) selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    model_->itemRemoved(index);
+    scheduleDelayedItemsLayout();
+}
+
+void ListBoxView::itemChanged(std::size_t index) { model_->itemChanged(index); }
+
+void ListBoxView::itemsCleared() {
+    const QScopedValueRollback<bool> quiet(quiet_, true);
+    model_->itemsCleared();
+}
 
 void ListBoxView::ownerDrawChanged() {
     model_->setDecodesText(!owner_.ownerDraws());
     scheduleDelayedItemsLayout();
     viewport()->update();
-}
-
-bool ListBoxView::isSelected(std::size_t index) {
-    model_->announceAppended();
-    return index < std::size_t(rowCount()) && selectionModel()->isSelected(model_->index(int(index)));
 }
 
 std::optional<std::size_t> ListBoxView::selection() {
@@ -64,10 +81,15 @@ std::optional<std::size_t> ListBoxView::selection() {
     return std::size_t(selected.first().row());
 }
 
-void ListBoxView::select(std::size_t index) {
+void ListBoxView::showSelection(std::optional<std::size_t> row) {
+    const QScopedValueRollback<bool> quiet(quiet_, true);
+    if (!row) {
+        selectionModel()->clear();
+        return;
+    }
     model_->announceAppended();
-    if (index >= std::size_t(rowCount())) return;
-    selectionModel()->setCurrentIndex(model_->index(int(index)), QItemSelectionModel::ClearAndSelect);
+    if (*row >= std::size_t(rowCount())) return;
+    selectionModel()->setCurrentIndex(model_->index(int(*row)), QItemSelectionModel::ClearAndSelect);
 }
 
 void ListBoxView::setTop(std::size_t index) {
@@ -226,6 +248,7 @@ void ListBoxView::paintEvent(QPaintEvent* event) {
 }
 
 void ListBoxView::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) owner_.enterPressed();
     // Left and right scroll the item sideways; the selection stays.
     if (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right) {
         horizontalScrollBar()->triggerAction(event->key() == Qt::Key_Left ? QAbstractSlider::SliderSingleStepSub
@@ -244,6 +267,12 @@ void ListBoxView::mousePressEvent(QMouseEvent* event) {
         return;
     }
     QAbstractItemView::mousePressEvent(event);
+}
+
+void ListBoxView::mouseDoubleClickEvent(QMouseEvent* event) {
+    QAbstractItemView::mouseDoubleClickEvent(event);
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (event->button() == Qt::LeftButton && index.isValid()) owner_.rowDoubleClicked(std::size_t(index.row()));
 }
 
 void ListBoxView::changeEvent(QEvent* event) {
