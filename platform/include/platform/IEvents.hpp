@@ -63,3 +63,28 @@ public:
 private:
     std::size_t index_;
 };
+
+// A frame window is about to close.
+class IFrameCloseEvent : public IEvent {
+public:
+    using IEvent::IEvent;
+    // The frame stays open: the close does not happen.
+    IFrameCloseEvent& keepOpen() noexcept { keepOpen_ = true; return *this; }
+    bool keepsOpen() const noexcept { return keepOpen_; }
+
+private:
+    bool keepOpen_ = false;
+};
+
+// A frame window's size changed: its rect()'s width and height, in pixels.
+class IFrameSizeEvent : public IEvent {
+public:
+    IFrameSizeEvent(const ISize& oldSize, const ISize& newSize, IWindow* window = nullptr)
+        : IEvent(window), old_(oldSize), new_(newSize) {}
+    ISize oldSize() const noexcept { return old_; }
+    ISize newSize() const noexcept { return new_; }
+
+private:
+    ISize old_;
+    ISize new_;
+};

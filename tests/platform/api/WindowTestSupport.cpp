@@ -41,6 +41,21 @@ bool RecordingSelectHandler::itemActivated(IListBoxSelectEvent& event) {
     return answers;
 }
 
+bool RecordingFrameHandler::closing(IFrameCloseEvent& event) {
+    ++closings;
+    windows.push_back(event.window());
+    if (keepsOpen) event.keepOpen();
+    if (during) during();
+    return answers;
+}
+
+bool RecordingFrameHandler::sizeChanged(IFrameSizeEvent& event) {
+    sizes.emplace_back(event.oldSize(), event.newSize());
+    windows.push_back(event.window());
+    if (during) during();
+    return answers;
+}
+
 FramedListBox::FramedListBox() {
     list.setOwnerDraw();
     handler.handleEventsFor(&list);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <platform/IFrameHandler.hpp>
 #include <platform/IFrameWindow.hpp>
 #include <platform/IListBox.hpp>
 #include <platform/IListBoxDrawItemHandler.hpp>
@@ -9,6 +10,7 @@
 #include <cstddef>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 // An owner-draw handler that records every request, answers a size, and can
@@ -44,6 +46,21 @@ public:
     std::function<void()> during;
     std::vector<std::size_t> selections;
     std::vector<std::size_t> activations;
+    std::vector<IWindow*> windows;
+};
+
+// A frame handler that records every event, keeps the frame open when told,
+// and answers as told; `during` runs inside each entry.
+class RecordingFrameHandler : public IFrameHandler {
+public:
+    bool closing(IFrameCloseEvent& event) override;
+    bool sizeChanged(IFrameSizeEvent& event) override;
+
+    bool answers = true;
+    bool keepsOpen = false;
+    std::function<void()> during;
+    int closings = 0;
+    std::vector<std::pair<ISize, ISize>> sizes;  // old, new
     std::vector<IWindow*> windows;
 };
 

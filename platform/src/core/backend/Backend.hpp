@@ -20,6 +20,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
 class ItemStore;
 
@@ -120,8 +121,12 @@ protected:
 // The core's side of a frame.
 class FrameOwner : public WindowOwner {
 public:
+    // A close was asked for, by a person or by close(); false keeps the frame open.
+    virtual bool closeRequested() = 0;
     // The frame was closed, or is being destroyed while it is shown.
     virtual void frameClosed() = 0;
+    // The frame's size may have changed, to size.
+    virtual void frameResized(ISize size) = 0;
 
 protected:
     ~FrameOwner() = default;
@@ -133,7 +138,10 @@ public:
     // Null takes the client out; the window it had stays a child of the frame.
     virtual void setClient(WindowPeer* client) = 0;
     virtual void show(bool visible) = 0;
+    // Closes the frame as a person would: the owner is asked first.
     virtual void close() = 0;
+    // UTF-8; invalid bytes show as U+FFFD.
+    virtual void setTitle(std::string_view title) = 0;
 
 protected:
     ~FramePeer() = default;

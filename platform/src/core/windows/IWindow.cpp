@@ -39,7 +39,10 @@ IRectangle IWindow::rect() const {
 }
 
 IWindow& IWindow::moveSizeTo(const IRectangle& rect) {
-    if (WindowPeer* peer = peerOf(handle_)) peer->setRect(rect);
+    WindowPeer* peer = peerOf(handle_);
+    if (!peer) return *this;
+    peer->setRect(rect);
+    handle_.native()->placed();
     return *this;
 }
 

@@ -21,6 +21,7 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QWheelEvent>
+#include <QWindow>
 
 namespace {
 
@@ -188,6 +189,24 @@ void TestDriver::turnWheel(const IWindow& window, IPoint at, int notches) {
     QWheelEvent wheel(point, area.mapToGlobal(point), {}, QPoint(0, -notches * 120), Qt::NoButton, {}, Qt::NoScrollPhase,
                       false);
     QApplication::sendEvent(&area, &wheel);
+}
+
+// Through the native window, as the window system reports a close or a new size.
+void TestDriver::closeByHand(const IWindow& window) {
+    QWidget& widget = widgetOf(window);
+    if (QWindow* native = widget.windowHandle()) native->close();
+    else widget.close();
+}
+
+void TestDriver::resizeByHand(const IWindow& window, ISize size) {
+    QWidget& widget = widgetOf(window);
+    if (QWindow* native = widget.windowHandle()) native->resize(size.width, size.height);
+    else widget.resize(size.width, size.height);
+}
+
+std::string TestDriver::title(const IWindow& window) {
+    const QWindow* native = widgetOf(window).windowHandle();
+    return native ? native->title().toStdString() : std::string();
 }
 
 bool TestDriver::isAlive(const IWindowHandle& handle) { return widgetOf(handle) != nullptr; }

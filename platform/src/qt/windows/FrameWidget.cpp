@@ -3,6 +3,7 @@
 #include "qt/windows/WindowProperty.hpp"
 
 #include <QCloseEvent>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 
 FrameWidget::FrameWidget(FrameOwner& owner, unsigned char border) : owner_(owner), fixedSize_(border == 1) {
@@ -46,7 +47,22 @@ void FrameWidget::activate() {
     (client_ ? client_.data() : this)->setFocus(Qt::ActiveWindowFocusReason);
 }
 
+void FrameWidget::setTitle(std::string_view title) {
+    QString text = QString::fromUtf8(title.data(), qsizetype(title.size()));
+    // Qt reads "[*]" as the place of a modified mark, and "[*][*]" as the text "[*]".
+    setWindowTitle(text.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")));
+}
+
 void FrameWidget::closeEvent(QCloseEvent* event) {
+    if (!owner_.closeRequested()) {
+        event->ignore();
+        return;
+    }
     QWidget::closeEvent(event);
-    if (event->isAccepted()) owner_.frameClosed();
+    owner_.frameClosed();
+}
+
+void FrameWidget::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    owner_.frameResized(ISize{event->size().width(), event->size().height()});
 }
