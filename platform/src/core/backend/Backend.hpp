@@ -12,6 +12,7 @@
 // never touches the peer again.
 
 #include "core/backend/Canvas.hpp"
+#include "core/backend/TextMeasurer.hpp"
 
 #include <platform/IColor.hpp>
 #include <platform/IGeometry.hpp>
@@ -47,6 +48,8 @@ public:
     virtual FontFace font() const = 0;
     // An empty face or a point size of 0 keeps what the font has.
     virtual void setFont(const std::string& face, unsigned long pointSize) = 0;
+    // Measures texts in the window's current font as the window draws them.
+    virtual const TextMeasurer& textMeasurer() const = 0;
     // Asks for the whole window to be drawn again (a list box measures its items again first).
     virtual void refresh() = 0;
     // Destroys the native window and its children; their owners hear of it.

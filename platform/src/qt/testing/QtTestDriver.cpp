@@ -262,12 +262,14 @@ TestDriver::Picture TestDriver::paint(int width, int height, const std::function
         const std::function<void(PresentationSpace&)>& draw_;
     };
 
-    IListBox list(1, nullptr, nullptr, IRectangle(0, 0, width, height), IListBox::Style());
+    // Shown, as a hidden list box lays out no item area.
+    IListBox list(1, nullptr, nullptr, IRectangle(0, 0, width, height), IListBox::visible);
     if (fontOf) list.setFont(fontOf->font());
     OneItem handler({width, height}, draw);
     list.setOwnerDraw();
     handler.handleEventsFor(&list);
     list.addItem("");
+    pumpEvents();
     // The list box's border lies around its item area.
     const ISize area = areaSize(list);
     list.moveSizeTo(IRectangle(0, 0, 2 * width - area.width, 2 * height - area.height));
