@@ -209,6 +209,9 @@ TEST(ItemStoreDeathTest, AnAppendThatRunsOutOfMemoryLeavesTheStoreAsItWas) {
 // The same for an insert before the last item and a replacement by a longer
 // text: each grows the bytes inside the store, not at its end.
 TEST(ItemStoreDeathTest, AnEditThatRunsOutOfMemoryLeavesTheStoreAsItWas) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "AddressSanitizer needs address space of its own that such a limit takes away";
+#endif
     EXPECT_EXIT(
         {
             const std::string item(std::size_t(1) << 20, 'x');
