@@ -2,59 +2,76 @@
 // names the delimiter; every further line is one row of a ColumnListBox with
 // seven fixed columns, in a frame window that lives until it is closed.
 
-#include "TableFile.hpp"
-#include "ViewerColumns.hpp"
-
-#include <torvanel/ColumnListBox.hpp>
+#include "InputFile.hpp"
+#include "ViewerWindow.hpp"
 
 #include <platform/IApplication.hpp>
-#include <platform/IFrameWindow.hpp>
+#include <platform/IDisplayUnavailable.hpp>
 
 #include <cstring>
 #include <iostream>
-#include <stdexcept>
+#include <new>
 
 namespace {
 
-// The frame and the control are never freed: they end with the process.
-// Held here, they stay reachable for leak checkers.
-IFrameWindow* frame = nullptr;
-ColumnListBox* table = nullptr;
+// The window is never freed: it ends with the process. Held here, it stays
+// reachable for leak checkers.
+ViewerWindow* viewer = nullptr;
 
-// Fills the table from the file at path and answers whether all of it could
-// be read. Otherwise it says why on standard error; the rows read before a
-// failed read stay, and so do the rows of a file longer than the list can hold.
-bool loadTable(const char* path) {
-    if (path == nullptr) {
+// Says on standard error why the table does not hold all of the file.
+void report(const LoadResult& loaded, const char* path) {
+    using Failure = LoadResult::Failure;
+    switch (loaded.failure) {
+    case Failure::none:
+        break;
+    case Failure::noFileNamed:
         std::cerr << "quenda: no file named; usage: quenda FILE\n";
-        return false;
+        break;
+    case Failure::cannotRead:
+        std::cerr << "quenda: cannot read '" << path << "': " << std::strerror(loaded.error) << '\n';
+        break;
+    case Failure::listFull:
+        std::cerr << "quenda: cannot show all of '" << path << "': " << loaded.listLimit << '\n';
+        break;
+    case Failure::outOfMemory:
+        std::cerr << "quenda: cannot show all of '" << path << "': out of memory; showing its first " << loaded.rows
+                  << " rows\n";
+        break;
     }
-    try {
-        const int error = readTableFile(path, {ColumnListBox::setDefaultDelimiter, [](const char* row) { table->addItem(row); }});
-        if (error != 0) std::cerr << "quenda: cannot read '" << path << "': " << std::strerror(error) << '\n';
-        return error == 0;
-    } catch (const std::length_error& full) {
-        std::cerr << "quenda: cannot show all of '" << path << "': " << full.what() << '\n';
-        return false;
+}
+
+// Without a window to show it in, the file is not read; what stands in the
+// way of opening it is still worth saying.
+void reportUnopenable(const char* path) {
+    if (path == nullptr) {
+        report({LoadResult::Failure::noFileNamed}, path);
+        return;
     }
+    const InputFile file(path);
+    if (!file.isOpen()) report({LoadResult::Failure::cannotRead, file.openError()}, path);
 }
 
 }  // namespace
 
-int main(int argc, char* argv[]) {
-    frame = new IFrameWindow(1000, 2);
-    const IListBox::Style style = IListBox::defaultStyle();
-    const IRectangle noArea(0, 0, 0, 0);
-    table = new ColumnListBox(100, frame, frame, noArea, style);
-    configureViewerTable(*table);
+int main(int argc, char* argv[]) try {
+    const char* path = argc > 1 ? argv[1] : nullptr;
+    try {
+        viewer = new ViewerWindow;
+    } catch (const IDisplayUnavailable& noDisplay) {
+        reportUnopenable(path);
+        std::cerr << "quenda: " << noDisplay.what() << '\n';
+        return 1;
+    }
 
-    // A file that cannot be read still gets its window, with an empty table.
-    const bool readable = loadTable(argc > 1 ? argv[1] : nullptr);
+    // A file that cannot be read still gets its window, with the rows read so far.
+    const LoadResult loaded = viewer->load(path);
+    report(loaded, path);
 
-    frame->setClient(table);
-    frame->moveSizeTo(IRectangle(100, 100, 300, 400));
-    frame->show(true);
-    frame->setFocus();
+    viewer->show();
     IApplication::current().run();
-    return readable ? 0 : 1;
+    return loaded.complete() ? 0 : 1;
+} catch (const std::bad_alloc&) {
+    // Memory ran out while the window was made or shown, or while it ran.
+    std::cerr << "quenda: out of memory; the window cannot go on\n";
+    return 1;
 }

@@ -1,15 +1,17 @@
 # torvanel_add_test(<name> SOURCES ... [LIBRARIES ...] LABEL <label> [TIMEOUT seconds]
-#                   [PAINTS] [SERIAL] [OWN_MAIN])
+#                   [PAINTS | DECORATED] [SERIAL] [OWN_MAIN])
 #
 # Builds one GoogleTest program <name> and registers each of its tests with
 # ctest as <name>.<Suite>.<Case>, labelled <label>. PAINTS runs it on Qt's
-# offscreen platform; SERIAL runs it alone; OWN_MAIN links no main of
-# GoogleTest's. Tests are listed when they first run, so that a build never
-# starts a window system.
+# offscreen platform as a display without a window manager (top-level
+# windows get no decorations); DECORATED on the offscreen platform as it
+# comes, which adds two pixels around them. SERIAL runs it alone; OWN_MAIN
+# links no main of GoogleTest's. Tests are listed when they first run, so
+# that a build never starts a window system.
 include(GoogleTest)
 
 function(torvanel_add_test name)
-  cmake_parse_arguments(PARSE_ARGV 1 test "PAINTS;SERIAL;OWN_MAIN" "LABEL;TIMEOUT" "SOURCES;LIBRARIES")
+  cmake_parse_arguments(PARSE_ARGV 1 test "PAINTS;DECORATED;SERIAL;OWN_MAIN" "LABEL;TIMEOUT" "SOURCES;LIBRARIES")
   add_executable(${name} ${test_SOURCES})
   target_link_libraries(${name} PRIVATE ${test_LIBRARIES} GTest::gtest)
   if(NOT test_OWN_MAIN)
@@ -21,6 +23,8 @@ function(torvanel_add_test name)
   endif()
   set(properties LABELS ${test_LABEL} TIMEOUT ${test_TIMEOUT})
   if(test_PAINTS)
+    list(APPEND properties ENVIRONMENT "${TORVANEL_TEST_ENV}")
+  elseif(test_DECORATED)
     list(APPEND properties ENVIRONMENT QT_QPA_PLATFORM=offscreen)
   endif()
   if(test_SERIAL)

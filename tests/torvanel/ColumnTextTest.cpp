@@ -1,9 +1,11 @@
 #include "CallLog.hpp"
 #include "ControlFixture.hpp"
+#include "ViewerColumns.hpp"
 
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <limits>
 #include <string>
 #include <variant>
 #include <vector>
@@ -140,7 +142,7 @@ TEST_F(ColumnText, PlacesEveryColumnFromTheItemsLeftEdgeWithoutSign) {
 TEST_F(ColumnText, DrawsTheViewersRowWithAVerticalLineAfterEveryColumn) {
     ColumnListBox::setDefaultDelimiter(',');
     auto box = makeControl();
-    addViewerColumns(*box);
+    configureViewerTable(*box);
     box->setGridStyle(ColumnListBox::vertLines);
     box->drawItemText(&space, itemRect, "a,b,c,d,e,f,g");
     EXPECT_EQ(describe(space.calls()), describe({
@@ -156,8 +158,7 @@ TEST_F(ColumnText, DrawsTheViewersRowWithAVerticalLineAfterEveryColumn) {
 
 TEST_F(ColumnText, EmptyTextSkipsWrappedColumnsButKeepsEveryGridLine) {
     auto box = makeControl();
-    addViewerColumns(*box);
-    box->setGridStyle(ColumnListBox::vertLines | ColumnListBox::horzLines);
+    configureViewerTable(*box);
     box->drawItemText(&space, itemRect, "");
     EXPECT_EQ(describe(space.calls()), describe({
                                                      MoveCall{{92, 131}},  LineCall{{92, 100}},
@@ -187,7 +188,7 @@ TEST_F(ColumnText, DrawsVerticalLinesOnlyWhenTheStyleHasThem) {
     };
     for (const auto& c : cases) {
         auto box = makeControl();
-        addViewerColumns(*box);
+        configureViewerTable(*box);
         box->setGridStyle(c.style);
         space.clear();
         box->drawItemText(&space, itemRect, "a\tb");
@@ -230,7 +231,15 @@ TEST_F(ColumnText, WrapsAFieldLineByLineWhileTheItemHasRoom) {
          {{"abcdef", 132}, {"cdef", 132}, {"ef", 132}}},
         {"negative line height and a call that takes nothing: stop", "abc", 100, 132, -8, 0, {0, 0}, {{"abc", 132}}},
         {"negative line height climbs", "abcd", 100, 132, -8, 0, {2, 2}, {{"abcd", 132}, {"cd", 140}}},
-        {"a negative answer counts as nothing", "abc", 100, 132, 12, 4, {-5, 3}, {{"abc", 132}, {"abc", 116}}},
+        {"a negative answer that takes the count below zero ends the field", "abc", 100, 132, 12, 4, {-5, 3},
+         {{"abc", 132}}},
+        {"the same after some characters", "abcdef", 100, 148, 12, 4, {2, -3, 4}, {{"abcdef", 148}, {"cdef", 132}}},
+        {"the most negative answer ends the field", "abc", 100, 132, 12, 4, {std::numeric_limits<LONG>::min(), 3}, {{"abc", 132}}},
+        {"a negative answer that leaves the count at zero or more steps back", "abcdef", 100, 148, 12, 4, {4, -2, 10},
+         {{"abcdef", 148}, {"ef", 132}, {"cdef", 116}}},
+        {"a step back to the field's start", "abcdef", 100, 148, 12, 4, {3, -3, 1},
+         {{"abcdef", 148}, {"def", 132}, {"abcdef", 116}}},
+        {"line height 0 and a step back: stop", "abcd", 100, 132, 0, 0, {2, -1, 1}, {{"abcd", 132}, {"cd", 132}}},
         {"an answer past the field's end ends the field", "abc", 100, 132, 12, 4, {100}, {{"abc", 132}}},
         {"a zero byte ends the field: no call can be handed what lies behind it", "ab\0cd"s, 100, 132, 12, 4, {},
          {{"ab", 132}}},
@@ -253,7 +262,7 @@ TEST_F(ColumnText, WrapsAFieldLineByLineWhileTheItemHasRoom) {
 // can end them: three wrapped and four single-line columns.
 TEST_F(ColumnText, SurvivesRectanglesAtTheEdgesOfTheCoordinateRange) {
     auto box = makeControl();
-    addViewerColumns(*box);
+    configureViewerTable(*box);
     box->setGridStyle(ColumnListBox::vertLines);
     ColumnListBox::setDefaultDelimiter(',');
     const struct {

@@ -59,6 +59,35 @@ TEST_F(Construction, EveryWayGivesAnOwnerDrawnControlOfOneLineWithoutColumns) {
     }
 }
 
+// A default changed before construction must reach the control by every way:
+// one that ignored it would start with the load-time (1, 0).
+TEST_F(Construction, EveryWayStartsWithTheDefaultGridStyleAsItIsThen) {
+    const ColumnListBox::GridStyle changed(0x5A, 0xA5);
+    ColumnListBox::setDefaultGridStyle(changed);
+    ULONG id = 510;
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        auto box = way.make(frame, id);
+        EXPECT_EQ(box->gridStyle(), changed);
+        const IWindowHandle window = box->handle();
+        box.reset();
+        if (!way.ownsWindow) IWindow::destroyWindow(window);
+        ++id;
+    }
+}
+
+TEST_F(Construction, InitializeTurnsOwnerDrawingOnAndStartsAgainFromOneLine) {
+    auto box = makeControl();
+    setLineHeight(*box, 10, 3);
+    box->setNumberOfLines(4);
+    box->setOwnerDraw(false);
+    box->initialize();
+    EXPECT_TRUE(box->isOwnerDraw());
+    IListBoxSizeItemEvent size;
+    box->setItemSize(size);
+    EXPECT_EQ(size.itemSize(), (ISize{0, 13})) << "the lines per item were not set back to one";
+}
+
 // Counts the size requests that reach it, to show whose handler answers them.
 class SizeCountingBox : public ColumnListBox {
 public:

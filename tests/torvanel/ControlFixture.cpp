@@ -19,10 +19,6 @@ void ControlTest::addColumns(ColumnListBox& box, std::initializer_list<ColumnDef
     for (const ColumnDefinition& c : columns) box.addColumn(c.offset, c.width, c.style);
 }
 
-void ControlTest::addViewerColumns(ColumnListBox& box) {
-    for (const ColumnDefinition& c : viewerColumns) box.addColumn(c.offset, c.width, c.style);
-}
-
 void ControlTest::setLineHeight(ColumnListBox& box, LONG ascender, LONG descender) {
     box.setFont(IFont::withMetrics(ascender, descender));
 }

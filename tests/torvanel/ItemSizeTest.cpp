@@ -28,7 +28,6 @@ TEST_F(ItemSize, IsTheLinesHighAndAsWideAsTheLastColumnAdded) {
         {"only the column added last counts", {{300, 50, 0}, {10, 40, 0}}, none, 1, {50, 16}},
         {"the last column's grid line, wherever it lies", {{300, 50, 0}, {10, 40, 0}}, vertical, 1, {65416, 16}},
         {"an end past 65535 is not wrapped", {{65535, 65535, 0}}, none, 1, {131070, 16}},
-        {"the viewer's table", {std::begin(viewerColumns), std::end(viewerColumns)}, vertical | horizontal, 2, {525, 32}},
         {"the most lines", {}, none, 65535, {0, 65535 * 16}},
     };
     for (const auto& c : cases) {

@@ -1,6 +1,8 @@
 #include "ControlFixture.hpp"
 #include "CallLog.hpp"
 
+#include "ViewerColumns.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -19,9 +21,7 @@ TEST_F(LargeRow, FiftyMegabyteRowDrawsItsFirstFields) {
     while (row.size() < (50u << 20)) row += "field,,more,";
 
     auto box = makeControl();
-    addViewerColumns(*box);
-    box->setGridStyle(ColumnListBox::vertLines | ColumnListBox::horzLines);
-    box->setNumberOfLines(2);
+    configureViewerTable(*box);
     box->addItem(row.c_str());
     IListBoxDrawItemEvent event(&space, IRectangle(0, 0, 525, 32), 0, box.get());
     EXPECT_TRUE(box->drawItem(event));

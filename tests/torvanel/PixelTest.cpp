@@ -1,5 +1,6 @@
 // What a person sees: the viewer's table in a real window, grabbed as pixels.
 #include "ControlFixture.hpp"
+#include "ViewerColumns.hpp"
 
 #include <platform/IFont.hpp>
 #include <platform/testing/TestDriver.hpp>
@@ -25,9 +26,7 @@ protected:
     void SetUp() override {
         ColumnListBox::setDefaultDelimiter(',');
         box = makeControl();
-        addViewerColumns(*box);
-        box->setGridStyle(ColumnListBox::vertLines | ColumnListBox::horzLines);
-        box->setNumberOfLines(2);
+        configureViewerTable(*box);
         // Column 5 centred, column 6 wrapped, column 7 right-aligned.
         box->addItem(" , , , ,ab,mmm mmm mmm,ii");  // blank fields: doubled commas would be literal
         box->addItem("selected");

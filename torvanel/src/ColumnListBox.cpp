@@ -8,6 +8,8 @@
 //                      drawItemText when there are columns        ColumnText.cpp
 //                      (fields cut by RowFields), else one plain DrawText
 //   addColumn    -> appends a column and places the grid lines    Columns.cpp
+//   text request -> queryItemText, queryColumns: the fields and    AccessibleText.cpp
+//                   columns that assistive tools read
 //
 // Nothing is kept between requests: each reads the columns, the grid style,
 // the delimiter and the font as they stand.

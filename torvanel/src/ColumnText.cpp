@@ -18,11 +18,14 @@ LONG clampToLong(std::int64_t value) {
 }
 
 // One line per call, each a line height below the one before, until the field
-// is drawn or the item has no room left. The count a call answers only moves
-// the drawing on; it is held to what is left of the field, so a space that
-// answers nonsense can neither read past the field nor keep the loop going.
+// is drawn or the item has no room left. The count a call answers is added to
+// the characters drawn, so a negative one steps back in the field, and one
+// that takes the count below the field's start ends the field: read without
+// sign, a negative count lies past any field's end. The count is held to what
+// is left of the field, so a space that answers nonsense cannot read past it.
 // A line height of zero or less never runs out of room, so there a call that
-// takes nothing ends the field too.
+// takes nothing, or steps back, ends the field too: every further call would
+// have to move on, and the loop stays finite.
 //
 // Every call gets the rest of the field up to its first zero, so a field ends
 // at a zero (a placeholder turned back into the delimiter 0): past it a call
@@ -30,15 +33,15 @@ LONG clampToLong(std::int64_t value) {
 void drawWrapped(HPS hps, const IString& field, const RECTL& columnRect, LONG lineHeight, ULONG flags) {
     RECTL lineRect = columnRect;
     std::int64_t top = lineRect.yTop;  // 64-bit, so stepping down cannot wrap round to the top
-    const std::size_t length = std::strlen(field.text());
-    std::size_t drawn = 0;
+    const std::int64_t length = std::int64_t(std::strlen(field.text()));
+    std::int64_t drawn = 0;
     while (drawn < length && top > lineRect.yBottom) {
         lineRect.yTop = clampToLong(top);
         RECTL callRect = lineRect;
         const LONG answered = WinDrawText(hps, -1, field.text() + drawn, &callRect, 0, 0, flags);
-        const std::size_t taken = std::clamp<std::int64_t>(answered, 0, std::int64_t(length - drawn));
-        if (taken == 0 && lineHeight <= 0) break;
-        drawn += taken;
+        if (drawn + answered < 0) break;
+        if (answered <= 0 && lineHeight <= 0) break;
+        drawn = std::min(drawn + answered, length);
         top -= lineHeight;
     }
 }

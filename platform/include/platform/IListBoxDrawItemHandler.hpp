@@ -3,6 +3,7 @@
 #include <platform/Export.hpp>
 #include <platform/IEvents.hpp>
 #include <platform/IHandler.hpp>
+#include <platform/IListBoxTextEvents.hpp>
 
 // The owner-draw handler of a list box. Once it handles events for an
 // owner-drawn list box, the list box asks it for its items' size and has it
@@ -16,4 +17,9 @@ public:
     virtual bool drawItem(IListBoxDrawItemEvent& event);
     virtual bool selectItem(IListBoxDrawItemEvent& event);
     virtual bool deselectItem(IListBoxDrawItemEvent& event);
+
+    // What assistive tools read. Left unanswered, an item reads as its
+    // stored text, in a list without columns.
+    virtual bool queryItemText(IListBoxItemTextEvent& event);
+    virtual bool queryColumns(IListBoxColumnsEvent& event);
 };

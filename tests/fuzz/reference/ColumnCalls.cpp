@@ -80,16 +80,16 @@ ExpectedDrawing expectedColumnDrawing(const std::vector<std::string>& fields, co
         const ULONG flags = column.ulStyle | DT_TEXTATTRS;
 
         if ((flags & DT_WORDBREAK) && !(flags & DT_VCENTER)) {
-            const std::size_t length = std::strlen(field.c_str());
-            std::size_t drawn = 0;
-            for (std::int64_t top = item.yTop; drawn < length && top > item.yBottom; top -= lineHeight) {
+            const std::int64_t length = std::int64_t(std::strlen(field.c_str()));
+            // Below zero the count is past the field's end, as it reads without sign.
+            std::int64_t drawn = 0;
+            for (std::int64_t top = item.yTop; drawn >= 0 && drawn < length && top > item.yBottom; top -= lineHeight) {
                 if (!expect.withinLimit()) return expect.take();
                 RECTL line = rect;
                 line.yTop = clampedToLong(top);
-                const LONG answer = expect.drawText(upToZero(field, drawn), line, flags);
-                const std::size_t taken = std::size_t(std::clamp<std::int64_t>(answer, 0, std::int64_t(length - drawn)));
-                if (taken == 0 && lineHeight <= 0) break;
-                drawn += taken;
+                const LONG answer = expect.drawText(upToZero(field, std::size_t(drawn)), line, flags);
+                if (answer <= 0 && lineHeight <= 0) break;
+                drawn += answer;
             }
         } else {
             expect.drawText(upToZero(field, 0), rect, flags);

@@ -27,9 +27,10 @@ struct ExpectedDrawing {
 // an empty field), each column followed by its grid line when there are
 // vertical lines. A DrawText answers the next of `answers`, then the length
 // of the text it got. A wrapped field is drawn up to its first zero, which is
-// all that a call can be handed; a line's answer is held to what is left of
-// that, and a line that takes nothing ends the field when the line height
-// gives no room to run out of.
+// all that a call can be handed; a line's answer is added to the characters
+// drawn, which end the field once they reach its end or fall below zero, and
+// a line that takes nothing or steps back ends the field when the line
+// height gives no room to run out of.
 ExpectedDrawing expectedColumnDrawing(const std::vector<std::string>& fields, const std::vector<LBColumnAttr>& columns,
                                       bool verticalLines, LONG lineHeight, const RECTL& item, std::deque<LONG> answers,
                                       std::size_t callLimit);

@@ -1,5 +1,7 @@
 #include "WindowTestSupport.hpp"
 
+#include <platform/IApplication.hpp>
+
 #include <string>
 
 bool RecordingDrawHandler::setItemSize(IListBoxSizeItemEvent& event) {
@@ -62,14 +64,12 @@ FramedListBox::FramedListBox() {
     frame.setClient(&list);
     frame.moveSizeTo(IRectangle(100, 100, 300, 400));
     frame.show();
-    TestDriver::pumpEvents();
+    IApplication::current().processEvents();
 }
 
 void FramedListBox::addItems(std::size_t n) {
     for (std::size_t i = 0; i < n; ++i) list.addItem(("item " + std::to_string(i)).c_str());
 }
-
-Picture grabItems(const IListBox& list) { return TestDriver::grab(list); }
 
 std::uint32_t rgbOf(const IColor& color) { return std::uint32_t(color.asRGBLong()); }
 

@@ -77,7 +77,7 @@ struct FramedListBox {
 using Picture = TestDriver::Picture;
 
 // The list box's item area as painted now.
-Picture grabItems(const IListBox& list);
+inline Picture grabItems(const IListBox& list) { return TestDriver::grab(list); }
 std::uint32_t rgbOf(const IColor& color);
 // The height of the items as the list box last asked the handler to draw them.
 LONG drawnItemHeight(const RecordingDrawHandler& handler);

@@ -184,6 +184,9 @@ TEST(ItemStore, AnInsertIntoAFullStoreThrowsAndChangesNothing) {
 // was: no end offset without its bytes. Run apart, as the address space of
 // the whole process is limited.
 TEST(ItemStoreDeathTest, AnAppendThatRunsOutOfMemoryLeavesTheStoreAsItWas) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "AddressSanitizer needs address space of its own that such a limit takes away";
+#endif
     EXPECT_EXIT(
         {
             const std::string item(std::size_t(1) << 20, 'x');

@@ -1,8 +1,7 @@
 // What the Qt backend makes of windows: their Qt geometry with y turned
 // upward, the border a frame's creation value chooses, fonts as Qt measures
 // them, and the palette behind the list box colours.
-#include "core/windows/NativeWindow.hpp"
-#include "qt/windows/QtWindowPeer.hpp"
+#include "QtWindows.hpp"
 
 #include <platform/IFont.hpp>
 #include <platform/IFrameWindow.hpp>
@@ -18,8 +17,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QWidget& widgetOf(const IWindow& window) { return *::widgetOf(window.handle().native()->peer()); }
 
 int screenBottom() {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();

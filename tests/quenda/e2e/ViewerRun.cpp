@@ -34,12 +34,14 @@ std::vector<std::string> viewerCommand(const std::vector<std::string>& arguments
 
 }  // namespace
 
-ViewerRun::ViewerRun(VirtualDisplay& display, const std::vector<std::string>& arguments)
+ViewerRun::ViewerRun(VirtualDisplay& display, const std::vector<std::string>& arguments,
+                     const std::function<void(pid_t)>& whileStarting)
     : display_(display),
       errorPath_(scratchPath()),
       viewer_(viewerCommand(arguments),
               {.environment = {{"DISPLAY", display.name()}, {"QT_QPA_PLATFORM", "xcb"}},
                .standardError = errorPath_}) {
+    if (whileStarting) whileStarting(viewer_.pid());
     const auto deadline = std::chrono::steady_clock::now() + windowLimit;
     for (;;) {
         if (!viewer_.isRunning())
@@ -83,6 +85,11 @@ void ViewerRun::click(int x, int y) {
                                               std::to_string(geometry_.y + y), "click", "1"},
                                              {{"DISPLAY", display_.name()}});
     if (clicked.status != 0) throw std::runtime_error("xdotool could not click");
+}
+
+void ViewerRun::pressKey(const std::string& key) {
+    const CommandResult pressed = runCommand({"xdotool", "key", key}, {{"DISPLAY", display_.name()}});
+    if (pressed.status != 0) throw std::runtime_error("xdotool could not press " + key);
 }
 
 std::optional<int> ViewerRun::close() {

@@ -19,10 +19,12 @@ struct WindowGeometry {
 };
 
 // The viewer started on a display with some arguments, and its window once
-// it is on the screen.
+// it is on the screen. whileStarting, if given, is called with the viewer's
+// process id as soon as it runs, before its window is looked for.
 class ViewerRun {
 public:
-    ViewerRun(VirtualDisplay& display, const std::vector<std::string>& arguments);
+    ViewerRun(VirtualDisplay& display, const std::vector<std::string>& arguments,
+              const std::function<void(pid_t)>& whileStarting = {});
     ~ViewerRun();
     ViewerRun(const ViewerRun&) = delete;
     ViewerRun& operator=(const ViewerRun&) = delete;
@@ -36,6 +38,10 @@ public:
 
     // Clicks the left button at (x, y) from the window's top left.
     void click(int x, int y);
+
+    // Presses and releases a key (an X key name: "Down") on the keyboard,
+    // which sends it wherever the display's keyboard focus is.
+    void pressKey(const std::string& key);
 
     // Closes the window as a person would and answers the exit status; none
     // when the viewer does not end.

@@ -7,9 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -107,32 +109,72 @@ TEST_F(ViewerWindow, ShowsTheTableAtItsPlaceAndEndsWhenClosed) {
     EXPECT_TRUE(viewerMessages(viewer.standardError()).empty()) << viewer.standardError();
 }
 
+// The reference table's rows as they stand in a first picture of the window:
+// which of them is selected is read from its colour.
+class RowBands {
+public:
+    explicit RowBands(const Image& unselected) : lines_(TablePicture(unselected).horizontalLines()) {
+        const TablePicture picture(unselected);
+        inset_ = picture.inset().value_or(0);
+        lineColour_ = lines_.empty() ? 0 : unselected.at(inset_, lines_[0]);
+    }
+
+    const std::vector<int>& lines() const noexcept { return lines_; }
+    int inset() const noexcept { return inset_; }
+
+    // Between the first column's end (65) and its grid line (82) nothing is
+    // drawn but the row's own colour.
+    std::optional<std::uint32_t> band(const TablePicture& picture, std::size_t row) const {
+        return picture.colourOf(inset_ + 75, row == 0 ? inset_ : lines_[row - 1] + 1, lines_[row] - 1);
+    }
+    bool isSelected(const Image& image, std::size_t row) const {
+        const TablePicture picture(image);
+        return band(picture, row) != picture.background();
+    }
+
+    // Row `selected` alone is in one colour other than the background and the lines'.
+    void expectOnlySelected(const Image& image, std::size_t selected) const {
+        const TablePicture picture(image);
+        const auto highlight = band(picture, selected);
+        ASSERT_TRUE(highlight.has_value()) << "row " << selected + 1 << "'s band is not one colour";
+        EXPECT_NE(*highlight, picture.background()) << "row " << selected + 1 << " is not in the highlight colour";
+        EXPECT_NE(*highlight, lineColour_) << "the highlight is the colour of the lines";
+        for (std::size_t row = 0; row < lines_.size(); ++row)
+            if (row != selected) EXPECT_EQ(band(picture, row), picture.background()) << "row " << row + 1;
+    }
+
+private:
+    std::vector<int> lines_;
+    int inset_ = 0;
+    std::uint32_t lineColour_ = 0;
+};
+
 TEST_F(ViewerWindow, ClickOnTheSecondRowSelectsIt) {
     ViewerRun viewer(display, {write("table.txt", referenceTable)});
     const Image before = viewer.picture();
-    const TablePicture unselected(before);
-    const std::vector<int> lines = unselected.horizontalLines();
-    ASSERT_EQ(lines.size(), 4u);
-    const int inset = unselected.inset().value();
-    // Between the first column's end (65) and its grid line (82) nothing is
-    // drawn but the row's own colour.
-    const int gapX = inset + 75;
-    auto band = [&](const TablePicture& picture, std::size_t row) {
-        return picture.colourOf(gapX, row == 0 ? inset : lines[row - 1] + 1, lines[row] - 1);
-    };
-    ASSERT_EQ(band(unselected, 1), unselected.background());
+    const RowBands rows(before);
+    ASSERT_EQ(rows.lines().size(), 4u);
+    ASSERT_FALSE(rows.isSelected(before, 1));
 
-    viewer.click(inset + 120, (lines[0] + lines[1]) / 2);
-    const Image after = viewer.picture([&](const Image& image) {
-        const TablePicture picture(image);
-        return band(picture, 1) != picture.background();
-    });
-    const TablePicture selected(after);
-    const auto highlight = band(selected, 1);
-    ASSERT_TRUE(highlight.has_value()) << "the second row's band is not one colour";
-    EXPECT_NE(*highlight, selected.background()) << "the second row is not in the highlight colour";
-    EXPECT_NE(*highlight, before.at(inset, lines[0])) << "the highlight is the colour of the lines";
-    for (std::size_t row : {0u, 2u, 3u}) EXPECT_EQ(band(selected, row), selected.background()) << "row " << row + 1;
+    viewer.click(rows.inset() + 120, (rows.lines()[0] + rows.lines()[1]) / 2);
+    const Image after = viewer.picture([&](const Image& image) { return rows.isSelected(image, 1); });
+    rows.expectOnlySelected(after, 1);
+
+    EXPECT_EQ(viewer.close(), 0);
+}
+
+// No click first: the window must have the keyboard as soon as it is there.
+// The keyboard starts on the first row without selecting it; Down moves on.
+TEST_F(ViewerWindow, AKeyPressedAsSoonAsTheWindowIsThereMovesTheSelection) {
+    ViewerRun viewer(display, {write("table.txt", referenceTable)});
+    const Image before = viewer.picture();
+    const RowBands rows(before);
+    ASSERT_EQ(rows.lines().size(), 4u);
+    for (std::size_t row = 0; row < 4; ++row) ASSERT_FALSE(rows.isSelected(before, row)) << "row " << row + 1;
+
+    viewer.pressKey("Down");
+    const Image after = viewer.picture([&](const Image& image) { return rows.isSelected(image, 1); });
+    rows.expectOnlySelected(after, 1);
 
     EXPECT_EQ(viewer.close(), 0);
 }

@@ -1,4 +1,5 @@
 #include "LineReader.hpp"
+#include "LinesIn.hpp"
 
 #include <gtest/gtest.h>
 
@@ -40,12 +41,21 @@ struct Lines {
     int error = 0;
 };
 
-// Reads every line; each must be followed by a zero in the buffer.
-Lines readAll(LineReader& reader) {
+// Reads every line of input; each must be followed by a zero in the buffer.
+// A reader that gives more lines than the input holds is stopped there.
+Lines readAll(LineReader& reader, std::string_view input) {
+    const std::size_t mostLines = linesIn(input);
     Lines result;
     std::string_view line;
     while (reader.next(line)) {
-        EXPECT_EQ(line.data()[line.size()], '\0') << "line " << result.lines.size() << " is not zero-terminated";
+        if (result.lines.size() == mostLines) {
+            ADD_FAILURE() << "more lines than the input's " << mostLines;
+            return result;
+        }
+        if (line.data()[line.size()] != '\0') {
+            ADD_FAILURE() << "line " << result.lines.size() << " is not zero-terminated";
+            return result;
+        }
         result.lines.emplace_back(line);
     }
     EXPECT_FALSE(reader.next(line)) << "a line after the end";
@@ -56,7 +66,7 @@ Lines readAll(LineReader& reader) {
 Lines readAll(const std::string& text, std::size_t piece, std::size_t blockSize) {
     PieceSource source{text, piece};
     LineReader reader([&source](char* into, std::size_t room) { return source(into, room); }, blockSize);
-    return readAll(reader);
+    return readAll(reader, text);
 }
 
 struct LineCase {
@@ -126,7 +136,7 @@ TEST(LineReader, ReadsLargeInputInLargeBlocks) {
     for (int i = 0; i < 100'000; ++i) text += "row;with;some;fields;in;it\n";
     PieceSource source{text, std::size_t(-1)};
     LineReader reader([&source](char* into, std::size_t room) { return source(into, room); });
-    EXPECT_EQ(readAll(reader).lines.size(), 100'000u);
+    EXPECT_EQ(readAll(reader, text).lines.size(), 100'000u);
     // 2.7 MB in blocks of about 1 MB, and one more read to see the end.
     EXPECT_LE(source.calls, 8);
 }
@@ -134,7 +144,7 @@ TEST(LineReader, ReadsLargeInputInLargeBlocks) {
 TEST(LineReader, ReadErrorEndsReadingAndKeepsTheLinesBefore) {
     PieceSource source{"a\nb\r\nhalf a li", 4, EIO};
     LineReader reader([&source](char* into, std::size_t room) { return source(into, room); }, 8);
-    const Lines got = readAll(reader);
+    const Lines got = readAll(reader, source.text);
     EXPECT_EQ(got.lines, (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(got.error, EIO);
     EXPECT_EQ(source.failedCalls, 1) << "the reader read again after the failure";
@@ -149,7 +159,7 @@ TEST(LineReader, InterruptedReadIsRetried) {
         default: return 0;
         }
     });
-    const Lines got = readAll(reader);
+    const Lines got = readAll(reader, "a\n");
     EXPECT_EQ(got.lines, std::vector<std::string>{"a"});
     EXPECT_EQ(got.error, 0);
 }

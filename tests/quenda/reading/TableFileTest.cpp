@@ -1,17 +1,20 @@
 #include "TableFile.hpp"
 
+#include "LinesIn.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -22,13 +25,27 @@ namespace {
 
 using namespace std::string_literals;
 
-// What reached the table: every delimiter given and every row, in order.
+// Stops a reader that gives more rows than its input holds lines, which
+// would otherwise go on for ever.
+void checkRoomForAnotherRow(std::size_t rowsSoFar, std::string_view input) {
+    if (rowsSoFar == linesIn(input))
+        throw std::runtime_error("more rows than the input's " + std::to_string(linesIn(input)) + " lines");
+}
+
+// What reached the table from input: every delimiter given and every row, in order.
 struct Table {
+    explicit Table(std::string input) : input(std::move(input)) {}
+
+    std::string input;
     std::vector<char> delimiters;
     std::vector<std::string> rows;
 
     TableSink sink() {
-        return {[this](char d) { delimiters.push_back(d); }, [this](const char* row) { rows.emplace_back(row); }};
+        return {[this](char d) { delimiters.push_back(d); },
+                [this](const char* row) {
+                    checkRoomForAnotherRow(rows.size(), input);
+                    rows.emplace_back(row);
+                }};
     }
 };
 
@@ -40,7 +57,7 @@ Table readBytes(const std::string& bytes) {
         served += n;
         return static_cast<long>(n);
     });
-    Table table;
+    Table table(bytes);
     readTable(reader, table.sink());
     return table;
 }
@@ -102,8 +119,12 @@ TEST(TableFile, DelimiterIsGivenBeforeTheFirstRow) {
         served += n;
         return static_cast<long>(n);
     });
+    std::size_t rows = 0;
     readTable(reader, {[&](char d) { events.push_back("delimiter "s + d); },
-                       [&](const char* row) { events.push_back("row "s + row); }});
+                       [&](const char* row) {
+                           checkRoomForAnotherRow(rows++, bytes);
+                           events.push_back("row "s + row);
+                       }});
     EXPECT_EQ(events, (std::vector<std::string>{"delimiter ,", "row a", "row b"}));
 }
 
@@ -119,7 +140,7 @@ TEST(TableFile, ReadErrorKeepsTheRowsReadBefore) {
         bytes.copy(into, bytes.size());
         return static_cast<long>(bytes.size());
     });
-    Table table;
+    Table table(bytes);
     readTable(reader, table.sink());
     EXPECT_EQ(table.rows, (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(reader.error(), EIO);
@@ -144,11 +165,12 @@ protected:
     }
 
     std::filesystem::path folder;
-    Table table;
 };
 
 TEST_F(TableFileOnDisk, ReadsAFile) {
-    EXPECT_EQ(readTableFile(write("t.txt", ";\r\na;b\r\nc").c_str(), table.sink()), 0);
+    const std::string bytes = ";\r\na;b\r\nc";
+    Table table(bytes);
+    EXPECT_EQ(readTableFile(write("t.txt", bytes).c_str(), table.sink()), 0);
     EXPECT_EQ(table.delimiters, std::vector<char>{';'});
     EXPECT_EQ(table.rows, (std::vector<std::string>{"a;b", "c"}));
 }
@@ -162,7 +184,7 @@ TEST_F(TableFileOnDisk, UnreadableFilesAnswerWhyAndAddNothing) {
     std::filesystem::create_directory(folder / "dir");
     const Unreadable cases[] = {{"missing.txt", ENOENT}, {"dir", EISDIR}, {"missing-dir/t.txt", ENOENT}};
     for (const Unreadable& c : cases) {
-        Table unread;
+        Table unread("");
         EXPECT_EQ(readTableFile((folder / c.name).c_str(), unread.sink()), c.error) << c.name;
         EXPECT_TRUE(unread.delimiters.empty()) << c.name;
         EXPECT_TRUE(unread.rows.empty()) << c.name;
@@ -173,6 +195,7 @@ TEST_F(TableFileOnDisk, UnreadableFilesAnswerWhyAndAddNothing) {
 TEST_F(TableFileOnDisk, FifoWithoutWriterReadsAsEmpty) {
     const std::string path = (folder / "fifo").string();
     ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    Table table("");
     EXPECT_EQ(readTableFile(path.c_str(), table.sink()), 0);
     EXPECT_TRUE(table.delimiters.empty());
     EXPECT_TRUE(table.rows.empty());
@@ -186,13 +209,16 @@ TEST_F(TableFileOnDisk, FifoWithWriterIsReadToItsEnd) {
     // viewer's end opens, and opening it so does not wait.
     const int writerEnd = ::open(path.c_str(), O_RDWR);
     ASSERT_GE(writerEnd, 0);
-    std::thread writer([writerEnd] {
-        for (const char* piece : {";\na;b\n", "c\n"}) {
+    // Joined however the reading ends, so that a failure ends the test, not the process.
+    const std::vector<std::string> pieces{";\na;b\n", "c\n"};
+    std::jthread writer([writerEnd, &pieces] {
+        for (const std::string& piece : pieces) {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            EXPECT_GT(::write(writerEnd, piece, std::strlen(piece)), 0);
+            EXPECT_GT(::write(writerEnd, piece.data(), piece.size()), 0);
         }
         ::close(writerEnd);
     });
+    Table table(pieces[0] + pieces[1]);
     EXPECT_EQ(readTableFile(path.c_str(), table.sink()), 0);
     writer.join();
     EXPECT_EQ(table.delimiters, std::vector<char>{';'});

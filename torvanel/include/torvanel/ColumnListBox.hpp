@@ -80,6 +80,12 @@ public:
     void paintItem(IDrawItemEvent& event);
     void drawItemText(const IPresSpaceHandle& space, const IRectangle& itemRect, const IString& text);
 
+    // What assistive tools read: with columns, each field in its column's
+    // cell as it is drawn, and the row as its non-empty fields; without, the
+    // list box's own answer.
+    bool queryItemText(IListBoxItemTextEvent& event) override;
+    bool queryColumns(IListBoxColumnsEvent& event) override;
+
 private:
     std::vector<LBColumnAttr> colList;
     USHORT usNumLines = 1;

@@ -16,12 +16,14 @@
 
 #include <platform/IColor.hpp>
 #include <platform/IGeometry.hpp>
+#include <platform/IListBoxTextEvents.hpp>
 #include <platform/IWindow.hpp>
 
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class ItemStore;
 
@@ -84,6 +86,10 @@ public:
     // Has the owner-draw handlers draw item `row` on canvas; item is its
     // rectangle in space coordinates. False when none of them drew it.
     virtual bool askDrawItem(std::size_t row, Canvas& canvas, const RECTL& item) = 0;
+    // What assistive tools read: the columns that items are read in (none
+    // for a plain list), and an item's text and, with columns, its cells.
+    virtual std::vector<IListBoxColumnsEvent::Column> accessibleColumns() = 0;
+    virtual IListBoxItemTextEvent accessibleItem(std::size_t index) = 0;
 
     // What a person did; the peer reports, the owner decides what it means.
     // The selection was changed by input: row is selected now, or none is.

@@ -2,6 +2,8 @@
 
 #include "core/windows/NativeWindow.hpp"
 
+#include <platform/IListBoxDrawItemHandler.hpp>
+
 #include <cstdio>
 #include <exception>
 #include <vector>
@@ -12,8 +14,8 @@ enum class HandlerAnswer { none, handled, failed };
 // Asks the window's handlers of kind Handler in turn, the one attached last
 // first, until one answers true. A copy of the chain is walked, so a handler
 // may attach or detach handlers while it is asked. An exception stops here,
-// short of the backend's event loop: it is logged on standard error and ends
-// the walk as an answer (failed).
+// short of the backend's event loop: it is reported on standard error and
+// ends the walk as an answer (failed).
 template <class Handler, class Call>
 HandlerAnswer askHandlers(const NativeWindow& record, const char* request, Call call) {
     const std::vector<IHandler*> handlers = record.handlers;
@@ -32,4 +34,12 @@ HandlerAnswer askHandlers(const NativeWindow& record, const char* request, Call 
         }
     }
     return HandlerAnswer::none;
+}
+
+// The owner-draw handlers of a list box: whether one answered, a failure
+// counting as answered with onFailure.
+template <typename Call>
+bool askOwnerDrawHandlers(const NativeWindow& record, const char* request, bool onFailure, Call call) {
+    const HandlerAnswer answer = askHandlers<IListBoxDrawItemHandler>(record, request, call);
+    return answer == HandlerAnswer::handled || (answer == HandlerAnswer::failed && onFailure);
 }

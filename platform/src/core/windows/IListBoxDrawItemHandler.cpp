@@ -9,3 +9,7 @@ bool IListBoxDrawItemHandler::drawItem(IListBoxDrawItemEvent&) { return false; }
 bool IListBoxDrawItemHandler::selectItem(IListBoxDrawItemEvent&) { return false; }
 
 bool IListBoxDrawItemHandler::deselectItem(IListBoxDrawItemEvent&) { return false; }
+
+bool IListBoxDrawItemHandler::queryItemText(IListBoxItemTextEvent&) { return false; }
+
+bool IListBoxDrawItemHandler::queryColumns(IListBoxColumnsEvent&) { return false; }

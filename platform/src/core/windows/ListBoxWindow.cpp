@@ -2,8 +2,8 @@
 
 #include "core/drawing/PaintingPresentationSpace.hpp"
 #include "core/windows/HandlerChain.hpp"
+#include "core/windows/ItemReading.hpp"
 
-#include <platform/IListBoxDrawItemHandler.hpp>
 #include <platform/IListBoxSelectHandler.hpp>
 
 #include <algorithm>
@@ -74,9 +74,9 @@ LONG ListBoxWindow::lineHeight() const {
 
 std::optional<ISize> ListBoxWindow::askItemSize() {
     IListBoxSizeItemEvent event(wrapper());
-    const HandlerAnswer answer =
-        askHandlers<IListBoxDrawItemHandler>(*this, "setItemSize", [&](IListBoxDrawItemHandler& h) { return h.setItemSize(event); });
-    if (answer == HandlerAnswer::none || !event.itemSize()) return std::nullopt;
+    const bool answered =
+        askOwnerDrawHandlers(*this, "setItemSize", true, [&](IListBoxDrawItemHandler& h) { return h.setItemSize(event); });
+    if (!answered || !event.itemSize()) return std::nullopt;
     // The backend lays out nothing negative or larger than it can.
     const LONG most = Backend::instance().maxItemExtent();
     return ISize{std::clamp<LONG>(event.itemSize()->width, 0, most), std::clamp<LONG>(event.itemSize()->height, 0, most)};
@@ -85,8 +85,7 @@ std::optional<ISize> ListBoxWindow::askItemSize() {
 bool ListBoxWindow::askDrawItem(std::size_t row, Canvas& canvas, const RECTL& item) {
     PaintingPresentationSpace space(canvas, item);
     IListBoxDrawItemEvent event(&space, IRectangle(item.xLeft, item.yBottom, item.xRight, item.yTop), row, wrapper());
-    return askHandlers<IListBoxDrawItemHandler>(*this, "drawItem", [&](IListBoxDrawItemHandler& h) { return h.drawItem(event); }) !=
-           HandlerAnswer::none;
+    return askOwnerDrawHandlers(*this, "drawItem", true, [&](IListBoxDrawItemHandler& h) { return h.drawItem(event); });
 }
 
 void ListBoxWindow::selectionChosen(std::optional<std::size_t> row) {
@@ -113,3 +112,7 @@ void ListBoxWindow::activate(std::size_t row) {
     IListBoxSelectEvent event(row, wrapper());
     askHandlers<IListBoxSelectHandler>(*this, "itemActivated", [&](IListBoxSelectHandler& h) { return h.itemActivated(event); });
 }
+
+std::vector<IListBoxColumnsEvent::Column> ListBoxWindow::accessibleColumns() { return readColumns(*this); }
+
+IListBoxItemTextEvent ListBoxWindow::accessibleItem(std::size_t index) { return readItem(*this, index); }

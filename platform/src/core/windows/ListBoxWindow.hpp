@@ -43,6 +43,8 @@ public:
     LONG lineHeight() const override;
     std::optional<ISize> askItemSize() override;
     bool askDrawItem(std::size_t row, Canvas& canvas, const RECTL& item) override;
+    std::vector<IListBoxColumnsEvent::Column> accessibleColumns() override;
+    IListBoxItemTextEvent accessibleItem(std::size_t index) override;
     void selectionChosen(std::optional<std::size_t> row) override;
     void rowDoubleClicked(std::size_t row) override;
     void enterPressed() override;

@@ -1,15 +1,17 @@
 #include "qt/windows/FrameWidget.hpp"
 
+#include "qt/windows/WindowPlacement.hpp"
 #include "qt/windows/WindowProperty.hpp"
 
 #include <QCloseEvent>
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
-FrameWidget::FrameWidget(FrameOwner& owner, unsigned char border) : owner_(owner), fixedSize_(border == 1) {
+FrameWidget::FrameWidget(FrameOwner& owner, unsigned char border)
+    : owner_(owner), placement_(new WindowPlacement(*this, border == 1)) {
     markAsWindowOf(*this, owner);
     if (border == 0) setWindowFlag(Qt::FramelessWindowHint);
-    if (fixedSize_) setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
+    if (border == 1) setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -32,14 +34,7 @@ void FrameWidget::setClient(QWidget* client) {
     client->show();
 }
 
-void FrameWidget::place(const QRect& geometry) {
-    if (fixedSize_) {
-        setMinimumSize(0, 0);
-        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    }
-    setGeometry(geometry);
-    if (fixedSize_) setFixedSize(geometry.size());
-}
+void FrameWidget::place(const QRect& geometry) { placement_->place(geometry); }
 
 void FrameWidget::activate() {
     raise();

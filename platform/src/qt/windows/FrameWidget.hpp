@@ -7,6 +7,8 @@
 
 #include <string_view>
 
+class WindowPlacement;
+
 // A top-level window whose one client widget fills it.
 class FrameWidget final : public QWidget {
     Q_OBJECT
@@ -19,7 +21,9 @@ public:
 
     // Null removes the client; the widget it had stays its child.
     void setClient(QWidget* client);
-    // Places the frame; a frame of fixed size takes the new size as its fixed size.
+    QWidget* client() const { return client_; }
+    // Places the whole frame, decorations included; a frame of fixed size takes
+    // the new size of its client area as its fixed size.
     void place(const QRect& geometry);
     // Brings the frame to the front and gives its client the keyboard.
     void activate();
@@ -32,6 +36,6 @@ protected:
 private:
     FrameOwner& owner_;
     QtFramePeer peer_{*this};
-    bool fixedSize_;
+    WindowPlacement* placement_;
     QPointer<QWidget> client_;
 };

@@ -5,6 +5,7 @@
 // scroll ranges from it; painting asks the delegate to draw each visible row.
 #include "qt/windows/ListBoxView.hpp"
 
+#include "qt/accessibility/ListBoxAccessible.hpp"
 #include "qt/windows/ListBoxDelegate.hpp"
 #include "qt/windows/ListBoxModel.hpp"
 #include "qt/windows/WindowProperty.hpp"
@@ -39,9 +40,6 @@ ListBoxView::ListBoxView(ListBoxOwner& owner, QWidget* parent, bool horizontalSc
     setHorizontalScrollBarPolicy(horizontalScrollBar ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     setEditTriggers(NoEditTriggers);
     setDragEnabled(false);
-    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
-        if (!quiet_) owner_.selectionChosen(selection());
-    });
 }
 
 ListBoxView::~ListBoxView() { owner_.nativeWindowDestroyed(); }
@@ -79,6 +77,11 @@ std::optional<std::size_t> ListBoxView::selection() {
     const QModelIndexList selected = selectionModel()->selectedIndexes();
     if (selected.isEmpty()) return std::nullopt;
     return std::size_t(selected.first().row());
+}
+
+void ListBoxView::selectByInput(std::size_t row) {
+    model_->announceAppended();
+    if (row < std::size_t(rowCount())) setCurrentIndex(model_->index(int(row)));
 }
 
 void ListBoxView::showSelection(std::optional<std::size_t> row) {
@@ -279,3 +282,22 @@ void ListBoxView::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange) scheduleDelayedItemsLayout();
     QAbstractItemView::changeEvent(event);
 }
+
+void ListBoxView::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {
+    QAbstractItemView::selectionChanged(selected, deselected);
+    announceSelectionChange(*this, selected, deselected);
+    if (!quiet_) owner_.selectionChosen(selection());
+}
+
+void ListBoxView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QAbstractItemView::currentChanged(current, previous);
+    announceCurrentItem(*this);
+}
+
+// The window system announces the list box itself once it has the keyboard;
+// its item follows.
+void ListBoxView::focusInEvent(QFocusEvent* event) {
+    QAbstractItemView::focusInEvent(event);
+    QMetaObject::invokeMethod(this, [this] { announceCurrentItem(*this); }, Qt::QueuedConnection);
+}
+

@@ -36,6 +36,8 @@ public:
     std::optional<std::size_t> selection();
     // Shows the owner's selection without reporting it back.
     void showSelection(std::optional<std::size_t> row);
+    // Selects row as a person's input does (an assistive tool's, say): the owner hears of it.
+    void selectByInput(std::size_t row);
     void setTop(std::size_t index);
     std::size_t top() const;
 
@@ -63,6 +65,10 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // Assistive tools hear of the selection and of the item with the keyboard.
+    void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     int rowCount() const;

@@ -4,6 +4,8 @@
 
 QtFramePeer::QtFramePeer(FrameWidget& frame) : QtWindowPeer(frame), frame_(frame) {}
 
+IRectangle QtFramePeer::rect() const { return yUpGeometry(frame_, frame_.frameGeometry()); }
+
 void QtFramePeer::setRect(const IRectangle& rect) { frame_.place(qtGeometry(frame_, rect)); }
 
 void QtFramePeer::setFocus() { frame_.activate(); }

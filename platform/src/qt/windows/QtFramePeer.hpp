@@ -9,6 +9,8 @@ class QtFramePeer final : public QtWindowPeer<FramePeer> {
 public:
     explicit QtFramePeer(FrameWidget& frame);
 
+    // The frame is its whole window, decorations included.
+    IRectangle rect() const override;
     void setRect(const IRectangle& rect) override;
     void setFocus() override;
     void setClient(WindowPeer* client) override;

@@ -25,8 +25,10 @@ QRect qtGeometry(const QWidget& widget, const IRectangle& rect) {
     return QRect(pixels.left, pixels.top, std::max(0, pixels.width), std::max(0, pixels.height));
 }
 
-IRectangle yUpGeometry(const QWidget& widget) {
-    const RECTL r = yUpRect(widget.geometry(), heightOfArea(widget));
+IRectangle yUpGeometry(const QWidget& widget) { return yUpGeometry(widget, widget.geometry()); }
+
+IRectangle yUpGeometry(const QWidget& widget, const QRect& geometry) {
+    const RECTL r = yUpRect(geometry, heightOfArea(widget));
     return IRectangle(r.xLeft, r.yBottom, r.xRight, r.yTop);
 }
 

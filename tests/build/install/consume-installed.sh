@@ -12,5 +12,5 @@ cmake --build "$scratch/cmake-consumer" >/dev/null
 
 libdir=$(find "$prefix" -name torvanel.pc -printf '%h\n' | head -n 1)
 read -r -a flags <<<"$(PKG_CONFIG_PATH=$libdir pkg-config --cflags --libs torvanel)"
-c++ "$source/consumer.cpp" "${flags[@]}" -Wl,-rpath,"$(dirname "$libdir")" -o "$scratch/pkgconfig-consumer"
+c++ -std=c++20 "$source/consumer.cpp" "${flags[@]}" -Wl,-rpath,"$(dirname "$libdir")" -o "$scratch/pkgconfig-consumer"
 "$scratch/pkgconfig-consumer"

@@ -1,17 +1,12 @@
-// The viewer handed what people have: each bad input is read in-process into
-// a control configured like the viewer's, to count and look at the rows, and
-// then opened by the viewer itself in a real window, which must appear, paint,
+// The viewer handed what people have: each bad input is loaded in-process
+// into the viewer's own window, to count and look at the rows, and then
+// opened by the viewer itself in a real window, which must appear, paint,
 // and end with the right status and message when it is closed.
 #include "BadInputs.hpp"
 
-#include "TableFile.hpp"
-#include "ViewerColumns.hpp"
 #include "ViewerRun.hpp"
+#include "ViewerWindow.hpp"
 #include "VirtualDisplay.hpp"
-
-#include <torvanel/ColumnListBox.hpp>
-
-#include <platform/IFrameWindow.hpp>
 
 #include <gtest/gtest.h>
 
@@ -25,21 +20,19 @@ namespace {
 namespace fs = std::filesystem;
 
 struct ReadResult {
-    int error = 0;
+    LoadResult loaded;
     std::size_t rows = 0;
     char delimiter = '\t';
     std::vector<std::pair<std::size_t, std::string>> spotRows;
 };
 
-// What the viewer's reading puts into its control.
+// What the viewer's own loading puts into its window's control.
 ReadResult readIntoControl(const std::string& path, const Expectation& expected) {
-    IFrameWindow frame(1000, 2);
-    ColumnListBox table(100, &frame, &frame, IRectangle(0, 0, 0, 0), IListBox::defaultStyle());
-    configureViewerTable(table);
+    ViewerWindow viewer;
+    ColumnListBox& table = viewer.table();
     ColumnListBox::setDefaultDelimiter('\t');
     ReadResult result;
-    result.error = readTableFile(path.c_str(), {ColumnListBox::setDefaultDelimiter,
-                                                [&table](const char* row) { table.addItem(row); }});
+    result.loaded = viewer.load(path.c_str());
     result.rows = table.count();
     result.delimiter = ColumnListBox::defaultDelimiter();
     for (const auto& [index, text] : expected.spotRows) result.spotRows.emplace_back(index, std::string(table.itemText(index).view()));
@@ -80,7 +73,8 @@ TEST_P(BadInputTest, EveryCompleteLineIsARowAndTheViewerShowsItsWindow) {
 
     if (expected.readInProcess) {
         const ReadResult read = readIntoControl(input.argument, expected);
-        EXPECT_EQ(read.error != 0, expected.status != 0) << "read error " << read.error;
+        EXPECT_EQ(!read.loaded.complete(), expected.status != 0) << "read error " << read.loaded.error;
+        EXPECT_EQ(read.loaded.rows, read.rows) << "the load miscounts its rows";
         EXPECT_EQ(read.rows, expected.rows) << "rows lost or made up";
         EXPECT_EQ(read.delimiter, expected.delimiter);
         for (std::size_t i = 0; i < read.spotRows.size(); ++i)

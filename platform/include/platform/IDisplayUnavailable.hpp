@@ -1,0 +1,15 @@
+#pragma once
+
+#include <platform/Export.hpp>
+
+#include <stdexcept>
+
+// Thrown by the first call that needs the window system (making a window,
+// asking for a font or for the application) when no display can be opened:
+// none is named, or the one named does not answer. what() says which, in a
+// line fit to show the user. The call may be made again once there is one.
+class PLATFORM_EXPORT IDisplayUnavailable : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+    ~IDisplayUnavailable() override;
+};

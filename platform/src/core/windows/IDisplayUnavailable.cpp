@@ -1,0 +1,3 @@
+#include <platform/IDisplayUnavailable.hpp>
+
+IDisplayUnavailable::~IDisplayUnavailable() = default;
