@@ -57,7 +57,9 @@ void FrameWidget::closeEvent(QCloseEvent* event) {
     owner_.frameClosed();
 }
 
+// The size the owner hears is the whole window's, as rect() answers it.
 void FrameWidget::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    owner_.frameResized(ISize{event->size().width(), event->size().height()});
+    const IRectangle whole = peer_.rect();
+    owner_.frameResized(ISize{whole.width(), whole.height()});
 }

@@ -55,8 +55,8 @@ public:
     // Turns the wheel over at by whole notches; positive notches scroll down.
     static void turnWheel(const IWindow& window, IPoint at, int notches);
     // What the window system does to a top-level window when a person closes
-    // it by its title bar, or drags its border to size (logical pixels); the
-    // window hears of it as the events are handled.
+    // it by its title bar, or drags its border until its client area is size
+    // (logical pixels); the window hears of it as the events are handled.
     static void closeByHand(const IWindow& window);
     static void resizeByHand(const IWindow& window, ISize size);
 
