@@ -121,4 +121,78 @@ TEST_F(Pixels, FieldsLieInTheirColumnsAsTheirFlagsPlaceThem) {
     EXPECT_LT(secondLine.right, 470);
 }
 
+// Fields of Hebrew, Arabic and both directions with Latin, in every kind of
+// column: each lies inside its column, where its flags put a field of its width.
+class BidiPixels : public Pixels {
+protected:
+    void SetUp() override {
+        ColumnListBox::setDefaultDelimiter(',');
+        box = makeControl();
+        configureViewerTable(*box);
+        // The wrapped columns 1, 3 and 6 get fields of two lines.
+        for (const Row& row : rows) {
+            const std::string s(row.shortField), l(row.longField);
+            box->addItem((l + "," + s + "," + l + "," + s + "," + s + "," + l + "," + s).c_str());
+        }
+        frame.setClient(box.get());
+        frame.moveSizeTo(IRectangle(100, 100, 800, 400));
+        frame.show();
+        image = TestDriver::grab(*box);
+        ASSERT_GE(image.width, 600);
+        ASSERT_GE(image.height, int(std::size(rows)) * itemHeight);
+    }
+
+    struct Row {
+        const char* shows;
+        const char* shortField;
+        const char* longField;
+    };
+    static constexpr Row rows[] = {
+        {"Hebrew", "שלום", "שלום עולם ומלואו"},
+        {"Arabic", "سلام", "السلام عليكم ورحمة"},
+        {"mixed", "ab שלום", "ab שלום cd עולם"},
+    };
+};
+
+TEST_F(BidiPixels, FieldsLieInTheirColumnsAsTheirFlagsPlaceThem) {
+    enum Placing { left, centred, right };
+    const struct {
+        int left, width;
+        Placing placing;
+        bool wrapped, verticallyCentred;
+    } columns[] = {
+        {0, 65, centred, true, false}, {100, 40, left, false, true}, {160, 60, right, true, false},
+        {230, 70, left, false, false}, {330, 70, centred, false, false}, {410, 60, left, true, false},
+        {480, 40, right, false, false},
+    };
+    const LONG background = box->backgroundColor().asRGBLong();
+    for (std::size_t item = 0; item < std::size(rows); ++item) {
+        const int top = itemTop(int(item)), firstLineEnd = top + 16, itemEnd = top + itemHeight - 1;
+        for (std::size_t column = 0; column < std::size(columns); ++column) {
+            const auto& c = columns[column];
+            const std::string where = std::string(rows[item].shows) + ", column " + std::to_string(column + 1);
+            // The whole cell between its grid lines is searched.
+            const int cellLeft = column == 0 ? 0 : gridLines[column - 1] + 1, cellRight = gridLines[column];
+            const InkBounds ink = this->ink(cellLeft, cellRight, top, itemEnd, background);
+            ASSERT_TRUE(ink.found()) << where << ": no ink";
+            EXPECT_GE(ink.left, c.left) << where;
+            EXPECT_LT(ink.right, c.left + c.width) << where;
+            switch (c.placing) {
+            case left: EXPECT_LE(ink.left, c.left + 3) << where << ": left-aligned"; break;
+            case right: EXPECT_GE(ink.right, c.left + c.width - 4) << where << ": right-aligned"; break;
+            case centred: EXPECT_NEAR(ink.centreX(), c.left + c.width / 2, 3) << where << ": centred"; break;
+            }
+            if (c.wrapped) {
+                EXPECT_TRUE(this->ink(c.left, c.left + c.width, top, firstLineEnd, background).found()) << where;
+                EXPECT_TRUE(this->ink(c.left, c.left + c.width, firstLineEnd, itemEnd, background).found())
+                    << where << ": the field goes on to the second line";
+            } else if (c.verticallyCentred) {
+                EXPECT_NEAR((ink.top + ink.bottom) / 2, top + itemHeight / 2, 4) << where << ": vertically centred";
+            } else {
+                EXPECT_LT(ink.bottom, firstLineEnd) << where << ": at the top";
+            }
+        }
+    }
+}
+
 }  // namespace

@@ -31,30 +31,29 @@ PlacedText place(const std::string& text, std::int64_t width, ULONG flags, const
     return placeText(-1, text.c_str(), width, flags, measurer);
 }
 
-std::string shown(const PlacedText& placed) { return std::string(placed.shown.begin(), placed.shown.end()); }
-
 TEST(TextPlacement, BreaksAfterTheLastWholeWordThatFitsExactlyOrWithRoom) {
     struct Case {
         const char* shows;
         std::string text;
         std::int64_t width;
         LONG taken;
-        std::string shown;
+        std::u16string shown;
     } cases[] = {
-        {"a line exactly as wide as its text holds it", "red green", 90, 9, "red green"},
-        {"one pixel less and the last word goes", "red green", 89, 4, "red"},
-        {"a word that ends exactly at the edge fits", "red green blue", 90, 10, "red green"},
-        {"the blanks at the break are taken, not shown", "red   green", 50, 6, "red"},
-        {"a word too wide alone is cut, one character at least", "abcdefghij", 35, 3, "abc"},
-        {"a line narrower than one character takes one", "abc", 5, 1, "a"},
-        {"a line end ends the line and is taken", "red\ngreen", 200, 4, "red"},
-        {"carriage return and line feed go together", "red\r\ngreen", 200, 5, "red"},
-        {"empty text takes nothing", "", 100, 0, ""},
+        {"a line exactly as wide as its text holds it", "red green", 90, 9, u"red green"},
+        {"one pixel less and the last word goes", "red green", 89, 4, u"red"},
+        {"a word that ends exactly at the edge fits", "red green blue", 90, 10, u"red green"},
+        {"the blanks at the break are taken, not shown", "red   green", 50, 6, u"red"},
+        {"a word too wide alone is cut, one character at least", "abcdefghij", 35, 3, u"abc"},
+        {"a line narrower than one character takes one", "abc", 5, 1, u"a"},
+        {"a line end ends the line and is taken", "red\ngreen", 200, 4, u"red"},
+        {"carriage return and line feed go together", "red\r\ngreen", 200, 5, u"red"},
+        {"empty text takes nothing", "", 100, 0, u""},
+        {"right-to-left words in the order they are read", "שלום עולם ומלואו", 90, 18, u"שלום עולם"},
     };
     for (const Case& c : cases) {
         const PlacedText placed = place(c.text, c.width, DT_WORDBREAK);
         EXPECT_EQ(placed.taken, c.taken) << c.shows;
-        EXPECT_EQ(shown(placed), c.shown) << c.shows;
+        EXPECT_EQ(placed.shown, c.shown) << c.shows;
         EXPECT_EQ(placed.x, 0) << c.shows;
     }
 }
@@ -79,12 +78,39 @@ TEST(TextPlacement, AlignsByTheWidthOfWhatIsShown) {
 }
 
 TEST(TextPlacement, ReadsOnlyWhatTheLineCanShowOfALongText) {
-    const std::string text(1 << 20, 'x');
-    for (ULONG flags : {DT_LEFT, DT_WORDBREAK, DT_RIGHT, DT_CENTER}) {
-        const EvenMeasurer measurer;
-        const PlacedText placed = place(text, 100, flags, measurer);
-        EXPECT_LE(measurer.longest, 4u * 100 + 256) << "flags " << flags;
-        EXPECT_EQ(placed.taken, flags == DT_WORDBREAK ? 10 : LONG(text.size())) << "flags " << flags;
+    std::string rightToLeft;
+    while (rightToLeft.size() < 1 << 20) rightToLeft += "\xD7\xA9";
+    for (const std::string& text : {std::string(1 << 20, 'x'), rightToLeft})
+        for (ULONG flags : {DT_LEFT, DT_WORDBREAK, DT_RIGHT, DT_CENTER}) {
+            const EvenMeasurer measurer;
+            const PlacedText placed = place(text, 100, flags, measurer);
+            EXPECT_LE(measurer.longest, 4u * 100 + 256) << "flags " << flags;
+            const LONG oneLine = LONG(10 * (text[0] == 'x' ? 1 : 2));
+            EXPECT_EQ(placed.taken, flags == DT_WORDBREAK ? oneLine : LONG(text.size())) << "flags " << flags;
+        }
+}
+
+// The start of a text that may run right to left is not the left part of it:
+// that text is laid out whole; text that runs left to right only as far as
+// the line reaches.
+TEST(TextPlacement, LaysOutALeftAlignedTextWholeWhenItMayRunRightToLeft) {
+    struct Case {
+        const char* shows;
+        std::string word;
+        bool whole;
+    } cases[] = {
+        {"left to right", "abcd ", false},
+        {"right to left", "שלום ", true},
+        {"mixed", "ab ש ", true},
+    };
+    for (const Case& c : cases) {
+        std::string text;
+        for (int i = 0; i < 20; ++i) text += c.word;  // 100 characters, each one unit
+        const PlacedText placed = place(text, 100, DT_LEFT);
+        EXPECT_EQ(placed.shown.size() == 100, c.whole) << c.shows << ": " << placed.shown.size() << " units shown";
+        EXPECT_GT(double(placed.shown.size()) * EvenMeasurer::unitWidth, 100) << c.shows << ": the line is filled";
+        EXPECT_EQ(placed.x, 0) << c.shows;
+        EXPECT_EQ(placed.taken, LONG(text.size())) << c.shows;
     }
 }
 

@@ -64,6 +64,10 @@ TEST(PaintingSpaceLine, DrawsInTheColourOfTheSpacesMode) {
     EXPECT_EQ(area.count({0, 1, 10, 2}, opaque(0x123456)), 10);
 }
 
+// Texts that run left to right, right to left, and both ways, each narrower
+// than a third of the rectangles below.
+const std::string alignedTexts[] = {"Mm", "שלום", "سلام", "ab שלום", "שלום ab", "12 سلام"};
+
 // Text pixels found in the expected part of a wide rectangle that does not
 // start at the area's origin.
 TEST(PaintingSpaceText, AlignsHorizontallyAndVertically) {
@@ -81,43 +85,74 @@ TEST(PaintingSpaceText, AlignsHorizontallyAndVertically) {
         {"centred both ways", DT_CENTER | DT_VCENTER, {20 + third, 6 + band, 20 + 2 * third, 6 + 2 * band}},
         {"right, vertically centred", DT_RIGHT | DT_VCENTER, {20 + 2 * third, 6 + band, 320, 6 + 2 * band}},
     };
-    for (const Case& c : cases) {
-        PaintedArea area(340, 100);
-        RECTL r = rect;
-        EXPECT_EQ(area.space().drawText(-1, "Mm", r, CLR_NEUTRAL, CLR_BACKGROUND, c.flags), 2) << c.shows;
-        const std::optional<RECTL> ink = area.inkBounds();
-        ASSERT_TRUE(ink) << c.shows;
-        EXPECT_TRUE(contains(c.where, *ink)) << c.shows << ": " << show(ink);
-        EXPECT_EQ(r, rect) << c.shows << ": the rectangle is left as it was";
+    for (const std::string& text : alignedTexts)
+        for (const Case& c : cases) {
+            PaintedArea area(340, 100);
+            RECTL r = rect;
+            EXPECT_EQ(area.space().drawText(-1, text.c_str(), r, CLR_NEUTRAL, CLR_BACKGROUND, c.flags), LONG(text.size()))
+                << text << ", " << c.shows;
+            const std::optional<RECTL> ink = area.inkBounds();
+            ASSERT_TRUE(ink) << text << ", " << c.shows;
+            EXPECT_TRUE(contains(c.where, *ink)) << text << ", " << c.shows << ": " << show(ink);
+            EXPECT_EQ(r, rect) << c.shows << ": the rectangle is left as it was";
+        }
+}
+
+// Whatever the directions of its characters, a line is placed by the extent
+// of its glyphs, where a text of the same width running left to right would be.
+TEST(PaintingSpaceText, PlacesTheLineExactlyAtTheEdgesAndTheMiddle) {
+    const RECTL rect{20, 6, 320, 96};
+    for (const std::string& text : alignedTexts) {
+        const double width = PaintedArea(1, 1).advance(text);
+        struct Case {
+            const char* shows;
+            ULONG flags;
+            double expectedLeft;  // of the text's advance box
+        } cases[] = {
+            {"left", DT_LEFT, 20},
+            {"centred", DT_CENTER, 170 - width / 2},
+            {"right", DT_RIGHT, 320 - width},
+        };
+        for (const Case& c : cases) {
+            PaintedArea area(340, 100);
+            RECTL r = rect;
+            area.space().drawText(-1, text.c_str(), r, CLR_NEUTRAL, 0, c.flags);
+            const std::optional<RECTL> ink = area.inkBounds();
+            ASSERT_TRUE(ink) << text << ", " << c.shows;
+            // Glyphs sit within their advance, less a pixel or two of side bearing.
+            EXPECT_NEAR(ink->xLeft, c.expectedLeft, 3) << text << ", " << c.shows << ": " << show(ink);
+            EXPECT_NEAR(ink->xRight, c.expectedLeft + width, 3) << text << ", " << c.shows << ": " << show(ink);
+        }
     }
 }
 
-TEST(PaintingSpaceText, PlacesTheLineExactlyAtTheEdgesAndTheMiddle) {
-    const RECTL rect{20, 6, 320, 96};
-    const double width = PaintedArea(1, 1).advance("Mm");
-    struct Case {
-        const char* shows;
-        ULONG flags;
-        double expectedLeft;  // of the text's advance box
-    } cases[] = {
-        {"left", DT_LEFT, 20},
-        {"centred", DT_CENTER, 170 - width / 2},
-        {"right", DT_RIGHT, 320 - width},
+// A line is measured laid out left to right, and drawn so, whichever way the
+// painter would lay text out itself (an image's painter goes by the text).
+TEST(PaintingSpaceText, DrawsOnALeftToRightLineWhateverThePaintersDirection) {
+    const auto painted = [](Qt::LayoutDirection direction) {
+        QImage image(200, 30, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setLayoutDirection(direction);
+        QtCanvas canvas(painter, image.height());
+        PaintingPresentationSpace space(canvas, {0, 0, image.width(), image.height()});
+        RECTL rect{0, 0, image.width(), image.height()};
+        space.drawText(-1, "שלום ab", rect, CLR_NEUTRAL, 0, DT_RIGHT);
+        return image;
     };
-    for (const Case& c : cases) {
-        PaintedArea area(340, 100);
-        RECTL r = rect;
-        area.space().drawText(-1, "Mm", r, CLR_NEUTRAL, 0, c.flags);
-        const std::optional<RECTL> ink = area.inkBounds();
-        ASSERT_TRUE(ink) << c.shows;
-        // Glyphs sit within their advance, less a pixel or two of side bearing.
-        EXPECT_NEAR(ink->xLeft, c.expectedLeft, 3) << c.shows << ": " << show(ink);
-        EXPECT_NEAR(ink->xRight, c.expectedLeft + width, 3) << c.shows << ": " << show(ink);
-    }
+    const QImage leftToRight = painted(Qt::LeftToRight);
+    EXPECT_EQ(painted(Qt::RightToLeft), leftToRight);
+    EXPECT_EQ(painted(Qt::LayoutDirectionAuto), leftToRight);
 }
 
 TEST(PaintingSpaceText, NeverPaintsOutsideTheRectangleOrTheClip) {
     const std::string wide(40, 'W');
+    std::string hebrew, arabic, mixed;
+    for (int i = 0; i < 8; ++i) {
+        hebrew += "שלום ";
+        arabic += "سلام ";
+        mixed += "ab שלום ";
+    }
     struct Case {
         const char* shows;
         RECTL clip, rect;
@@ -133,6 +168,14 @@ TEST(PaintingSpaceText, NeverPaintsOutsideTheRectangleOrTheClip) {
         {"the clip cuts a broken line", {0, 0, 55, 40}, {30, 10, 190, 30}, DT_WORDBREAK, "WWW WWW WWW WWW"},
         {"erasing stays inside rectangle and clip", {0, 0, 55, 40}, {30, 10, 190, 30}, DT_ERASERECT, wide},
         {"rectangle partly outside the area", {0, 0, 200, 40}, {-50, 30, 40, 60}, DT_ERASERECT, wide},
+        {"wide Hebrew, left", {0, 0, 200, 40}, {30, 10, 90, 30}, DT_LEFT, hebrew},
+        {"wide Hebrew, right", {0, 0, 200, 40}, {30, 10, 90, 30}, DT_RIGHT, hebrew},
+        {"wide Arabic, centred", {0, 0, 200, 40}, {30, 10, 90, 30}, DT_CENTER, arabic},
+        {"wide Arabic, right", {0, 0, 200, 40}, {30, 10, 90, 30}, DT_RIGHT, arabic},
+        {"wide mixed, centred", {0, 0, 200, 40}, {30, 10, 90, 30}, DT_CENTER | DT_VCENTER, mixed},
+        {"wide Hebrew, broken", {0, 0, 200, 40}, {30, 10, 90, 30}, DT_WORDBREAK, hebrew},
+        {"wide Arabic, broken, right", {0, 0, 200, 40}, {30, 10, 90, 30}, DT_WORDBREAK | DT_RIGHT, arabic},
+        {"the clip cuts wide Hebrew", {0, 0, 55, 40}, {30, 10, 190, 30}, DT_RIGHT, hebrew},
     };
     for (const Case& c : cases) {
         PaintedArea area(200, 40, c.clip);

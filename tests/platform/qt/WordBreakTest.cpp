@@ -91,6 +91,9 @@ TEST(WordBreak, HoldsTheMostWholeWordsAtEveryWidth) {
         "\xF0\x9F\x98\x80\xF0\x9F\x98\x81 \xF0\x9F\x98\x82 mixed \xC3\xA9t\xC3\xA9",
         "\xFF\xFE bad \xE2\x82 bytes \xC0\xAF here",
         "one  two\tthree   four",
+        "שלום עולם ומלואו וכל יושביו",
+        "السلام عليكم ورحمة الله وبركاته",
+        "ab שלום cd עולם 12 ef",
     };
     for (const std::string& text : texts)
         for (LONG width = 0; width <= 260; width += 3) {
@@ -126,11 +129,38 @@ TEST(WordBreak, HoldsTheMostWholeWordsAtEveryWidth) {
         }
 }
 
+// A line of text that runs right to left holds its first words, in the order
+// they are read, and shows them as they show drawn alone.
+TEST(WordBreak, BreaksRightToLeftTextInTheOrderItIsRead) {
+    struct Case {
+        const char* shows;
+        std::string text, firstLine;
+    } cases[] = {
+        {"Hebrew", "שלום עולם ומלואו", "שלום עולם"},
+        {"Arabic", "السلام عليكم ورحمة الله", "السلام عليكم"},
+        {"mixed, left to right first", "ab שלום cd עולם", "ab שלום"},
+        {"mixed, right to left first", "שלום ab עולם cd", "שלום ab"},
+    };
+    for (const Case& c : cases) {
+        PaintedArea alone(300, 20);
+        RECTL rect{0, 0, 300, 20};
+        alone.space().drawText(-1, c.firstLine.c_str(), rect, CLR_NEUTRAL, 0, DT_TEXTATTRS);
+        const LONG width = LONG(std::ceil(alone.advance(c.firstLine))) + 1;
+        PaintedArea broken(300, 20);
+        EXPECT_EQ(drawBroken(broken, c.text, width), LONG(c.firstLine.size() + 1)) << c.shows;
+        bool same = true;
+        for (LONG y = 0; y < 20; ++y)
+            for (LONG x = 0; x < 300; ++x) same = same && broken.pixel(x, y) == alone.pixel(x, y);
+        EXPECT_TRUE(same) << c.shows << ": the line shows otherwise than its words alone";
+    }
+}
+
 // Drawing a text line by line as a word-wrapped column does gives back every
 // byte exactly once, in order.
 TEST(WordBreak, SuccessiveLinesCoverTheTextExactly) {
     const std::string text = "The quick brown fox\tjumps over\nthe lazy dog; \xC3\xA4\xC3\xB6\xC3\xBC "
-                             "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E and averyveryverylongwordthatneverends.";
+                             "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E and averyveryverylongwordthatneverends. "
+                             "שלום עולם ומלואו السلام عليكم ab שלום";
     for (LONG width : {0, 1, 17, 40, 95, 400}) {
         PaintedArea area(400, 20);
         std::size_t drawn = 0;

@@ -6,15 +6,15 @@
 #include <cstddef>
 #include <memory>
 
-// Decoded text laid out on one unbroken line by a measurer, to tell how far
-// each of its characters reaches.
+// Decoded text laid out on one unbroken line by a measurer, to tell how wide
+// its first characters are, as many as asked for, drawn alone.
 class MeasuredText {
 public:
     MeasuredText(DecodedText decoded, const TextMeasurer& measurer)
         : decoded_(std::move(decoded)), line_(measurer.measure(decoded_.text())) {}
 
     const DecodedText& decoded() const noexcept { return decoded_; }
-    // How wide the first `characters` characters are, in pixels.
+    // How wide the first `characters` characters are, drawn alone, in pixels.
     double advanceTo(std::size_t characters) const { return line_->prefixWidth(decoded_.unitOffset(characters)); }
     double width() const { return advanceTo(decoded_.characterCount()); }
     // The most characters, from the first, whose advance is within width.

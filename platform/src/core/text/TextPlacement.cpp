@@ -2,6 +2,7 @@
 
 #include "core/text/MeasuredText.hpp"
 #include "core/text/Utf8.hpp"
+#include "core/text/WritingDirection.hpp"
 
 #include <platform/PresentationSpace.hpp>
 
@@ -14,10 +15,18 @@
 // zero-width characters longer than that is cut at the budget.) Lines wider
 // than widestMeasuredLine pixels are measured as if they were that wide.
 //
-// Left-aligned text and broken lines need only the text's start. Right-aligned
-// and centred text is aligned exactly when the whole text lies within the
-// budget. A longer text is certainly wider than the line, so only a window of
-// it is decoded: for right alignment its end, set against the right edge; for
+// Every width is a visual extent: a part of a text, laid out on a line of its
+// own, is as wide as the measurer says, in whichever directions its
+// characters run. So a broken line holds the first words, in the order they
+// are read, that fit when drawn alone.
+//
+// Broken lines need only the text's start, and so does left-aligned text that
+// runs left to right, whose start is drawn as the left part of it. A prefix of
+// text that may run right to left is not its left part, so such a text is
+// laid out whole when it lies within the budget. Right-aligned and centred
+// text is aligned exactly when the whole text lies within the budget. A
+// longer text is certainly wider than the line, so only a window of it is
+// decoded: for right alignment its end, set against the right edge; for
 // centring the bytes around its middle byte, with that byte at the line's
 // centre (centred by bytes, not by measured width).
 
@@ -90,6 +99,7 @@ PlacedText placeWhole(LONG length, const char* text, std::int64_t width, ULONG f
     };
 
     if (!(flags & (DT_CENTER | DT_RIGHT))) {
+        if (wholeKnown && mayRunRightToLeft(all)) return show(measure(all, 0, size), 0);
         const MeasuredText start = Measurer::growing(
             firstGuess(width), std::min(size, budget), [&](std::size_t n) { return measure(all, 0, n); },
             [&](const MeasuredText& m) { return m.width() > fits; });

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QFontMetrics>
+#include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
 #include <QTransform>
@@ -20,12 +21,21 @@ QColor qtColor(ULONG rgb) { return QColor(int(rgb >> 16 & 0xFF), int(rgb >> 8 & 
 
 QRect qtRect(const PixelRect& r) { return QRect(r.left, r.top, r.width, r.height); }
 
-// Whether the painter shifts by whole pixels only, so that a rectangle fills
-// exactly the pixels that a cosmetic pen draws along it.
-bool movesByWholePixels(const QPainter& painter) {
-    const QTransform transform = painter.combinedTransform();
+bool shiftsByWholePixels(const QTransform& transform) {
     return transform.type() <= QTransform::TxTranslate && transform.dx() == std::floor(transform.dx()) &&
            transform.dy() == std::floor(transform.dy());
+}
+
+// Whether the painter shifts by whole logical pixels only, apart from the
+// scaling by the device's pixel ratio that Qt includes in its transform. A
+// rectangle then fills exactly the pixels that a cosmetic pen draws along it
+// at a ratio of 1, and at any other ratio whole logical pixels, meeting the
+// rectangles erased beside it without a gap.
+bool movesByWholePixels(const QPainter& painter) {
+    const QTransform transform = painter.combinedTransform();
+    if (shiftsByWholePixels(transform)) return true;
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatio() : 1;
+    return ratio != 1 && shiftsByWholePixels(transform * QTransform::fromScale(1 / ratio, 1 / ratio));
 }
 
 // The pixels of an upright or level line from one point to the other, both
@@ -44,8 +54,8 @@ std::optional<QRect> clippedRun(PixelPoint from, PixelPoint to, const PixelRect&
 void QtCanvas::fill(const PixelRect& area, ULONG rgb) { painter_.fillRect(qtRect(area), qtColor(rgb)); }
 
 void QtCanvas::drawLine(PixelPoint from, PixelPoint to, const PixelRect& clip, ULONG rgb) {
-    // An upright or level line is a one-pixel-wide rectangle: filled once it
-    // is clipped here, it needs none of the painter's clipping and state.
+    // An upright or level line is a rectangle one logical pixel wide: filled
+    // once it is clipped here, it needs none of the painter's clipping and state.
     if ((from.x == to.x || from.y == to.y) && movesByWholePixels(painter_)) {
         if (const std::optional<QRect> pixels = clippedRun(from, to, clip)) painter_.fillRect(*pixels, qtColor(rgb));
         return;
@@ -74,6 +84,8 @@ void QtCanvas::drawText(const PlacedText& placed, double x, double baseline, con
     painter_.save();
     painter_.setClipRect(qtRect(clip), Qt::IntersectClip);
     painter_.setPen(qtColor(rgb));
+    // As the text was measured, whatever the painter's device would choose.
+    painter_.setLayoutDirection(Qt::LeftToRight);
     const auto* units = reinterpret_cast<const QChar*>(placed.shown.data());
     drawShapedLine(painter_, QPointF(x, baseline), QString::fromRawData(units, qsizetype(placed.shown.size())));
     painter_.restore();

@@ -5,7 +5,8 @@
 class QPainter;
 
 // A canvas on a QPainter whose origin (0,0) is the top left of an area
-// areaHeight pixels high. Text is drawn in the painter's font.
+// areaHeight pixels high. Text is drawn in the painter's font, on a
+// left-to-right line, however the painter lays text out elsewhere.
 class QtCanvas final : public Canvas {
 public:
     QtCanvas(QPainter& painter, int areaHeight) : painter_(painter), areaHeight_(areaHeight) {}

@@ -5,8 +5,9 @@
 class QFont;
 class QPaintDevice;
 
-// Measures texts as a QPainter on device draws them in font: each laid out
-// alone on one unbroken left-to-right line.
+// Measures texts as a QtCanvas on device draws them in font: each laid out
+// alone on one unbroken left-to-right line, and each prefix of a text with
+// runs right to left laid out alone again.
 class QtTextMeasurer final : public TextMeasurer {
 public:
     QtTextMeasurer(const QFont& font, QPaintDevice* device) : font_(font), device_(device) {}
