@@ -50,7 +50,9 @@ INSTANTIATE_TEST_SUITE_P(Texts, TextWidth,
                                          WidthCase{"narrowLetters", "iiii"},
                                          WidthCase{"accentsAndLigature", "\xC3\x84pfel und \xEF\xAC\x81sche"},
                                          WidthCase{"aTabDrawnAsABlank", "left\tright"},
-                                         WidthCase{"invalidUtf8", "ab\xFF\xFE" "cd"}),
+                                         WidthCase{"invalidUtf8", "ab\xFF\xFE" "cd"},
+                                         WidthCase{"rightToLeft", "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D \xD7\xA2\xD7\x95\xD7\x9C\xD7\x9D"},
+                                         WidthCase{"bothDirections", "Total \xD7\xA1\xD7\x94\xD7\x9B\xD7\x95\xD7\x9D 42"}),
                          [](const auto& info) { return std::string(info.param.shows); });
 
 TEST(TextWidthOf, NothingIsZeroAndALargerFontIsWider) {
