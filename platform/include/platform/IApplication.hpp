@@ -7,7 +7,8 @@
 class PLATFORM_EXPORT IApplication {
 public:
     static IApplication& current();
-    // Runs the event loop; returns when the last frame window is closed.
+    // Runs the event loop; returns when the last frame window that is shown
+    // closes, and at once when none is shown.
     void run();
     // Handles the events that are waiting, then returns.
     void processEvents();

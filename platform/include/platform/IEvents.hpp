@@ -51,3 +51,40 @@ public:
 private:
     std::optional<ISize> size_;
 };
+
+// A list box's selection changed, or one of its items was activated.
+class IListBoxSelectEvent : public IEvent {
+public:
+    explicit IListBoxSelectEvent(std::size_t index, IWindow* window = nullptr) : IEvent(window), index_(index) {}
+    // The item now selected, or activated; std::size_t(-1) (IListBox::notFound)
+    // when nothing is selected any more.
+    std::size_t index() const noexcept { return index_; }
+
+private:
+    std::size_t index_;
+};
+
+// A frame window is about to close.
+class IFrameCloseEvent : public IEvent {
+public:
+    using IEvent::IEvent;
+    // The frame stays open: the close does not happen.
+    IFrameCloseEvent& keepOpen() noexcept { keepOpen_ = true; return *this; }
+    bool keepsOpen() const noexcept { return keepOpen_; }
+
+private:
+    bool keepOpen_ = false;
+};
+
+// A frame window's size changed: its rect()'s width and height, in pixels.
+class IFrameSizeEvent : public IEvent {
+public:
+    IFrameSizeEvent(const ISize& oldSize, const ISize& newSize, IWindow* window = nullptr)
+        : IEvent(window), old_(oldSize), new_(newSize) {}
+    ISize oldSize() const noexcept { return old_; }
+    ISize newSize() const noexcept { return new_; }
+
+private:
+    ISize old_;
+    ISize new_;
+};

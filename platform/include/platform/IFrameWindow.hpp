@@ -1,6 +1,7 @@
 #pragma once
 
 #include <platform/Export.hpp>
+#include <platform/IString.hpp>
 #include <platform/IWindow.hpp>
 
 // A top-level window with a border, whose client window fills its client area.
@@ -19,7 +20,14 @@ public:
     IWindow* client() const noexcept { return client_; }
 
     IFrameWindow& show(bool visible = true);
+    // Closes the frame unless one of its IFrameHandlers keeps it open.
     IFrameWindow& close();
+
+    // The text of the frame's title bar, UTF-8 (invalid bytes are shown as
+    // U+FFFD; title() answers the bytes as given). Until it is set the title
+    // is empty, and the window system shows a name of its own.
+    IFrameWindow& setTitle(const IString& title);
+    IString title() const;
 
 private:
     IWindow* client_ = nullptr;

@@ -49,8 +49,24 @@ public:
     IString itemText(std::size_t index) const;  // "" outside the list
     IListBox& removeAll();
 
+    // Editing items, texts up to their zero. The selection stays on the item
+    // it was on, wherever that item moves. An edit at the end of the list
+    // takes constant time; elsewhere it moves the texts and offsets of the
+    // items behind it (some 20 ms in the middle of ten million rows). Each
+    // throws std::out_of_range for an index outside the list and
+    // std::logic_error when the list box window is gone, changing nothing.
+    //
+    // Inserts one item before item index (at count() it appends) and returns
+    // index; throws std::length_error too when the list is full.
+    std::size_t insertItem(std::size_t index, const char* text);
+    // Removes item index; when it was selected, nothing is selected any more.
+    IListBox& remove(std::size_t index);
+    IListBox& setItemText(std::size_t index, const char* text);
+
     bool isSelected(std::size_t index) const;
     std::size_t selection() const;  // notFound when nothing is selected
+    // Selects item index and no other; notFound selects nothing. Any other
+    // index outside the list changes nothing.
     IListBox& select(std::size_t index);
     IListBox& setTop(std::size_t index);  // scroll so that index is the first item shown
     std::size_t top() const;

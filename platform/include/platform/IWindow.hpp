@@ -7,6 +7,7 @@
 #include <cstdint>
 
 class IFont;
+class IString;
 class NativeWindow;
 
 // Names a window of the window system, whether or not an IWindow object
@@ -44,6 +45,11 @@ public:
     bool hasFocus() const;
     IFont font() const;
     IWindow& setFont(const IFont& font);
+    // The width in pixels of text (UTF-8) in the window's font, drawn alone on
+    // one line as WinDrawText draws it, rounded up: a rectangle that wide
+    // shows all of it, also with DT_WORDBREAK. Throws std::logic_error when
+    // the window is gone.
+    LONG textWidth(const IString& text) const;
     // Asks the window system to redraw the whole window.
     IWindow& refresh();
 

@@ -102,6 +102,19 @@ TEST(ApplicationLoop, DestroyingTheLastShownFrameEndsRun) {
     EXPECT_EQ(TestDriver::runLoop({[&] { frame.reset(); }, [] {}}), 1u);
 }
 
+// Nothing could end the loop: run returns before the driver's first step.
+TEST(ApplicationLoop, RunReturnsAtOnceWhenNoFrameIsShown) {
+    IFrameWindow hidden(1);
+    EXPECT_EQ(TestDriver::runLoop({[] {}}), 0u);
+}
+
+TEST(ApplicationLoop, RunReturnsAtOnceWhenTheFrameClosedBeforeIt) {
+    IFrameWindow frame(1);
+    frame.show();
+    frame.close();
+    EXPECT_EQ(TestDriver::runLoop({[] {}}), 0u);
+}
+
 TEST(ApplicationLoop, RunGoesOnWhileAFrameIsShown) {
     IFrameWindow frame(1);
     frame.show();

@@ -33,6 +33,35 @@ bool RecordingDrawHandler::drawItem(IListBoxDrawItemEvent& event) {
     return true;
 }
 
+bool RecordingSelectHandler::selectionChanged(IListBoxSelectEvent& event) {
+    selections.push_back(event.index());
+    windows.push_back(event.window());
+    if (during) during();
+    return answers;
+}
+
+bool RecordingSelectHandler::itemActivated(IListBoxSelectEvent& event) {
+    activations.push_back(event.index());
+    windows.push_back(event.window());
+    if (during) during();
+    return answers;
+}
+
+bool RecordingFrameHandler::closing(IFrameCloseEvent& event) {
+    ++closings;
+    windows.push_back(event.window());
+    if (keepsOpen) event.keepOpen();
+    if (during) during();
+    return answers;
+}
+
+bool RecordingFrameHandler::sizeChanged(IFrameSizeEvent& event) {
+    sizes.emplace_back(event.oldSize(), event.newSize());
+    windows.push_back(event.window());
+    if (during) during();
+    return answers;
+}
+
 FramedListBox::FramedListBox() {
     list.setOwnerDraw();
     handler.handleEventsFor(&list);

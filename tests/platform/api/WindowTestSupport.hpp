@@ -1,13 +1,16 @@
 #pragma once
 
+#include <platform/IFrameHandler.hpp>
 #include <platform/IFrameWindow.hpp>
 #include <platform/IListBox.hpp>
 #include <platform/IListBoxDrawItemHandler.hpp>
+#include <platform/IListBoxSelectHandler.hpp>
 #include <platform/testing/TestDriver.hpp>
 
 #include <cstddef>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 // An owner-draw handler that records every request, answers a size, and can
@@ -31,6 +34,35 @@ public:
 
     int sizeRequests = 0;
     std::vector<DrawRequest> draws;
+};
+
+// A select handler that records every event's index (notFound for none) and
+// window, and answers as told; `during` runs inside each entry.
+class RecordingSelectHandler : public IListBoxSelectHandler {
+public:
+    bool selectionChanged(IListBoxSelectEvent& event) override;
+    bool itemActivated(IListBoxSelectEvent& event) override;
+
+    bool answers = true;
+    std::function<void()> during;
+    std::vector<std::size_t> selections;
+    std::vector<std::size_t> activations;
+    std::vector<IWindow*> windows;
+};
+
+// A frame handler that records every event, keeps the frame open when told,
+// and answers as told; `during` runs inside each entry.
+class RecordingFrameHandler : public IFrameHandler {
+public:
+    bool closing(IFrameCloseEvent& event) override;
+    bool sizeChanged(IFrameSizeEvent& event) override;
+
+    bool answers = true;
+    bool keepsOpen = false;
+    std::function<void()> during;
+    int closings = 0;
+    std::vector<std::pair<ISize, ISize>> sizes;  // old, new
+    std::vector<IWindow*> windows;
 };
 
 // A shown frame whose client is an owner-drawn list box with a recording handler.

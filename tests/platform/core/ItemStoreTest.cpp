@@ -5,8 +5,11 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <functional>
+#include <random>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -82,6 +85,101 @@ TEST(ItemStore, RefusesAnItemBeyondWhatTheViewAddressesInsteadOfWrapping) {
     EXPECT_EQ(store.text(2), "c");
 }
 
+std::vector<std::string> textsOf(const ItemStore& store) {
+    std::vector<std::string> texts;
+    for (std::size_t i = 0; i < store.count(); ++i) texts.emplace_back(store.text(i));
+    return texts;
+}
+
+void fill(ItemStore& store, const std::vector<std::string>& texts) {
+    for (const std::string& text : texts) store.append(text);
+}
+
+struct Edit {
+    const char* shows;
+    std::function<void(ItemStore&)> edit;
+    std::vector<std::string> expected;  // from {"one", "two", "three"}
+    friend void PrintTo(const Edit& e, std::ostream* out) { *out << e.shows; }
+};
+
+class ItemStoreEdit : public testing::TestWithParam<Edit> {};
+
+TEST_P(ItemStoreEdit, ChangesOneItemAndKeepsTheOthers) {
+    ItemStore store(anyCount);
+    fill(store, {"one", "two", "three"});
+    GetParam().edit(store);
+    EXPECT_EQ(textsOf(store), GetParam().expected);
+    // The offsets behind the edit still add up: an append lands after them.
+    store.append("tail");
+    EXPECT_EQ(store.text(store.count() - 1), "tail");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, ItemStoreEdit,
+    testing::Values(
+        Edit{"insertAtTheFront", [](ItemStore& s) { s.insert(0, "zero"); }, {"zero", "one", "two", "three"}},
+        Edit{"insertInTheMiddle", [](ItemStore& s) { s.insert(1, "half"); }, {"one", "half", "two", "three"}},
+        Edit{"insertAtTheEndAppends", [](ItemStore& s) { s.insert(3, "four"); }, {"one", "two", "three", "four"}},
+        Edit{"insertEmptyText", [](ItemStore& s) { s.insert(1, ""); }, {"one", "", "two", "three"}},
+        Edit{"removeTheFirst", [](ItemStore& s) { s.remove(0); }, {"two", "three"}},
+        Edit{"removeInTheMiddle", [](ItemStore& s) { s.remove(1); }, {"one", "three"}},
+        Edit{"removeTheLast", [](ItemStore& s) { s.remove(2); }, {"one", "two"}},
+        Edit{"replaceWithLonger", [](ItemStore& s) { s.replace(0, "eleven"); }, {"eleven", "two", "three"}},
+        Edit{"replaceWithShorter", [](ItemStore& s) { s.replace(1, "2"); }, {"one", "2", "three"}},
+        Edit{"replaceWithEmpty", [](ItemStore& s) { s.replace(1, ""); }, {"one", "", "three"}},
+        Edit{"replaceWithSameLength", [](ItemStore& s) { s.replace(1, "TWO"); }, {"one", "TWO", "three"}},
+        Edit{"replaceTheLast", [](ItemStore& s) { s.replace(2, "3"); }, {"one", "two", "3"}},
+        Edit{"removeEveryItem", [](ItemStore& s) { for (int i = 0; i < 3; ++i) s.remove(0); }, {}}),
+    [](const auto& info) { return std::string(info.param.shows); });
+
+// Many edits of every kind at random places, each checked against a plain
+// vector of strings doing the same.
+TEST(ItemStore, EditsAtRandomMatchAVectorOfStrings) {
+    std::mt19937 random(7);
+    std::vector<std::string> reference;
+    ItemStore store(anyCount);
+    auto anyText = [&] { return std::string(random() % 40, char('a' + random() % 26)); };
+    for (int step = 0; step < 3000; ++step) {
+        const std::size_t count = reference.size();
+        const std::size_t at = random() % (count + 1);
+        switch (count == 0 ? 0 : random() % 3) {
+        case 0: {
+            const std::string text = anyText();
+            ASSERT_EQ(store.insert(at, text), at);
+            reference.insert(reference.begin() + std::ptrdiff_t(at), text);
+            break;
+        }
+        case 1:
+            store.remove(at % count);
+            reference.erase(reference.begin() + std::ptrdiff_t(at % count));
+            break;
+        case 2:
+            reference[at % count] = anyText();
+            store.replace(at % count, reference[at % count]);
+            break;
+        }
+        ASSERT_EQ(textsOf(store), reference) << "after step " << step;
+    }
+}
+
+TEST(ItemStore, AnEditOutsideTheListThrowsAndChangesNothing) {
+    ItemStore store(anyCount);
+    fill(store, {"a", "b"});
+    EXPECT_THROW(store.insert(3, "x"), std::out_of_range);
+    EXPECT_THROW(store.remove(2), std::out_of_range);
+    EXPECT_THROW(store.replace(2, "x"), std::out_of_range);
+    EXPECT_THROW(store.remove(std::size_t(-1)), std::out_of_range);
+    EXPECT_EQ(textsOf(store), (std::vector<std::string>{"a", "b"}));
+}
+
+TEST(ItemStore, AnInsertIntoAFullStoreThrowsAndChangesNothing) {
+    ItemStore store(2);
+    fill(store, {"a", "b"});
+    EXPECT_THROW(store.insert(0, "x"), std::length_error);
+    EXPECT_THROW(store.insert(2, "x"), std::length_error);
+    EXPECT_EQ(textsOf(store), (std::vector<std::string>{"a", "b"}));
+}
+
 // Memory that runs out while an item's bytes are added leaves the store as it
 // was: no end offset without its bytes. Run apart, as the address space of
 // the whole process is limited.
@@ -107,6 +205,41 @@ TEST(ItemStoreDeathTest, AnAppendThatRunsOutOfMemoryLeavesTheStoreAsItWas) {
             bool kept = store.count() == added && store.text(0) == "first" && store.text(added).empty();
             for (std::size_t i = 1; i < added; ++i) kept = kept && store.text(i) == item;
             _exit(kept ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+}
+
+// The same for an insert before the last item and a replacement by a longer
+// text: each grows the bytes inside the store, not at its end.
+TEST(ItemStoreDeathTest, AnEditThatRunsOutOfMemoryLeavesTheStoreAsItWas) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "AddressSanitizer needs address space of its own that such a limit takes away";
+#endif
+    EXPECT_EXIT(
+        {
+            const std::string item(std::size_t(1) << 20, 'x');
+            ItemStore store(anyCount);
+            store.append("first");
+            store.append("last");
+            rlimit limit{};
+            getrlimit(RLIMIT_AS, &limit);
+            limit.rlim_cur = std::size_t(256) << 20;
+            if (limit.rlim_max != RLIM_INFINITY && limit.rlim_max < limit.rlim_cur) limit.rlim_cur = limit.rlim_max;
+            setrlimit(RLIMIT_AS, &limit);
+            std::size_t added = 0;
+            try {
+                for (;; ++added) store.insert(added + 1, item);
+            } catch (const std::bad_alloc&) {
+            }
+            bool kept = store.count() == added + 2 && store.text(0) == "first" && store.text(added + 1) == "last";
+            for (std::size_t i = 1; i <= added; ++i) kept = kept && store.text(i) == item;
+            bool replacedKept = false;
+            try {
+                store.replace(0, std::string(std::size_t(512) << 20, 'y'));
+            } catch (const std::bad_alloc&) {
+                replacedKept = store.text(0) == "first" && store.text(added + 1) == "last";
+            }
+            _exit(kept && replacedKept ? 0 : 1);
         },
         testing::ExitedWithCode(0), "");
 }

@@ -12,6 +12,7 @@
 // never touches the peer again.
 
 #include "core/backend/Canvas.hpp"
+#include "core/backend/TextMeasurer.hpp"
 
 #include <platform/IColor.hpp>
 #include <platform/IGeometry.hpp>
@@ -22,6 +23,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 #include <string_view>
 
@@ -50,6 +52,8 @@ public:
     virtual FontFace font() const = 0;
     // An empty face or a point size of 0 keeps what the font has.
     virtual void setFont(const std::string& face, unsigned long pointSize) = 0;
+    // Measures texts in the window's current font as the window draws them.
+    virtual const TextMeasurer& textMeasurer() const = 0;
     // Asks for the whole window to be drawn again (a list box measures its items again first).
     virtual void refresh() = 0;
     // Destroys the native window and its children; their owners hear of it.
@@ -96,24 +100,34 @@ public:
     virtual std::optional<std::size_t> searchTyped(std::string_view text, std::size_t current,
                                                    std::chrono::milliseconds pause) = 0;
 
+    // What a person did; the peer reports, the owner decides what it means.
+    // The selection was changed by input: row is selected now, or none is.
+    virtual void selectionChosen(std::optional<std::size_t> row) = 0;
+    virtual void rowDoubleClicked(std::size_t row) = 0;
+    virtual void enterPressed() = 0;
+
 protected:
     ~ListBoxOwner() = default;
 };
 
-// A list box: a vertical list of rows that all have one size, one selected at a time.
+// A list box: a vertical list of rows that all have one size, one selected
+// at a time. The owner keeps the selection; the peer shows it, and moves it
+// with the rows as they are inserted and removed, as the owner does.
 class ListBoxPeer : public WindowPeer {
 public:
     // Items were appended to the owner's store.
     virtual void itemsAppended() = 0;
+    // The store gained item index, lost it, or changed its text.
+    virtual void itemInserted(std::size_t index) = 0;
+    virtual void itemRemoved(std::size_t index) = 0;
+    virtual void itemChanged(std::size_t index) = 0;
     // Every item was removed from the owner's store.
     virtual void itemsCleared() = 0;
     // Owner drawing was switched; the items are measured and drawn anew.
     virtual void ownerDrawChanged() = 0;
 
-    virtual bool isSelected(std::size_t index) = 0;
-    virtual std::optional<std::size_t> selection() = 0;
-    // An index outside the list changes nothing.
-    virtual void select(std::size_t index) = 0;
+    // Shows row as the one selected (none for nothing), without reporting it back.
+    virtual void showSelection(std::optional<std::size_t> row) = 0;
     virtual void setTop(std::size_t index) = 0;
     virtual std::size_t top() const = 0;
     virtual IColor color(ColorRole role) const = 0;
@@ -125,8 +139,12 @@ protected:
 // The core's side of a frame.
 class FrameOwner : public WindowOwner {
 public:
+    // A close was asked for, by a person or by close(); false keeps the frame open.
+    virtual bool closeRequested() = 0;
     // The frame was closed, or is being destroyed while it is shown.
     virtual void frameClosed() = 0;
+    // The frame's size may have changed, to size.
+    virtual void frameResized(ISize size) = 0;
 
 protected:
     ~FrameOwner() = default;
@@ -138,7 +156,10 @@ public:
     // Null takes the client out; the window it had stays a child of the frame.
     virtual void setClient(WindowPeer* client) = 0;
     virtual void show(bool visible) = 0;
+    // Closes the frame as a person would: the owner is asked first.
     virtual void close() = 0;
+    // UTF-8; invalid bytes show as U+FFFD.
+    virtual void setTitle(std::string_view title) = 0;
 
 protected:
     ~FramePeer() = default;

@@ -17,6 +17,7 @@ class GrowingArray {
 public:
     std::size_t size() const noexcept { return size_; }
     const T* data() const noexcept { return static_cast<const T*>(memory_.data()); }
+    T* data() noexcept { return static_cast<T*>(memory_.data()); }
     T operator[](std::size_t index) const noexcept { return data()[index]; }
 
     // Both leave the array as it was when they throw.
@@ -31,6 +32,30 @@ public:
         size_ += count;
     }
     void pop_back() noexcept { --size_; }
+
+    // Room for `total` values, so that growing to that many cannot throw.
+    void reserve(std::size_t total) {
+        if (total > std::size_t(-1) / sizeof(T)) throw std::bad_alloc();
+        memory_.reserve(total * sizeof(T));
+    }
+    // Inserts count values before index, moving the values behind it up: the
+    // time it takes grows with them. values must not lie in the array. Leaves
+    // the array as it was when it throws.
+    void insert(std::size_t index, const T* values, std::size_t count) {
+        if (count > std::size_t(-1) / sizeof(T) - size_) throw std::bad_alloc();
+        reserve(size_ + count);
+        T* at = data() + index;
+        std::memmove(at + count, at, (size_ - index) * sizeof(T));
+        std::memcpy(at, values, count * sizeof(T));
+        size_ += count;
+    }
+    // Removes count values from index on, moving the values behind them down;
+    // the memory stays the array's.
+    void erase(std::size_t index, std::size_t count) noexcept {
+        T* at = data() + index;
+        std::memmove(at, at + count, (size_ - index - count) * sizeof(T));
+        size_ -= count;
+    }
     // Empties the array and gives its memory back.
     void clear() noexcept {
         memory_.release();

@@ -1,11 +1,26 @@
 #include "core/items/ItemStore.hpp"
 
+#include <algorithm>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
-std::size_t ItemStore::append(std::string_view text) {
+namespace {
+
+void requireItem(std::size_t index, std::size_t count) {
+    if (index >= count)
+        throw std::out_of_range("no item " + std::to_string(index) + " in a list of " + std::to_string(count) + " items");
+}
+
+}  // namespace
+
+void ItemStore::requireRoom() const {
     if (ends_.size() >= maxCount_)
         throw std::length_error("list box is full: it cannot hold more than " + std::to_string(maxCount_) + " items");
+}
+
+std::size_t ItemStore::append(std::string_view text) {
+    requireRoom();
     ends_.push_back(bytes_.size() + text.size());
     try {
         bytes_.append(text.data(), text.size());
@@ -14,6 +29,40 @@ std::size_t ItemStore::append(std::string_view text) {
         throw;
     }
     return ends_.size() - 1;
+}
+
+std::size_t ItemStore::insert(std::size_t index, std::string_view text) {
+    if (index == count()) return append(text);
+    requireItem(index, count());
+    requireRoom();
+    // Room for the offset first, so that nothing can fail once the bytes are in.
+    ends_.reserve(count() + 1);
+    const std::uint64_t at = begin(index);
+    bytes_.insert(at, text.data(), text.size());
+    const std::uint64_t end = at + text.size();
+    ends_.insert(index, &end, 1);
+    shiftEnds(index + 1, text.size());
+    return index;
+}
+
+void ItemStore::remove(std::size_t index) {
+    requireItem(index, count());
+    const std::uint64_t at = begin(index);
+    const std::uint64_t length = ends_[index] - at;
+    bytes_.erase(at, length);
+    ends_.erase(index, 1);
+    shiftEnds(index, -length);
+}
+
+void ItemStore::replace(std::size_t index, std::string_view text) {
+    requireItem(index, count());
+    const std::uint64_t at = begin(index);
+    const std::uint64_t old = ends_[index] - at;
+    // Only the difference is inserted or erased, behind the bytes that are overwritten.
+    if (text.size() > old) bytes_.insert(at + old, text.data() + old, text.size() - old);
+    else bytes_.erase(at + text.size(), old - text.size());
+    std::memcpy(bytes_.data() + at, text.data(), std::min<std::uint64_t>(old, text.size()));
+    shiftEnds(index, text.size() - old);
 }
 
 std::string_view ItemStore::text(std::size_t index) const noexcept {
@@ -25,4 +74,10 @@ std::string_view ItemStore::text(std::size_t index) const noexcept {
 void ItemStore::clear() noexcept {
     bytes_.clear();
     ends_.clear();
+}
+
+void ItemStore::shiftEnds(std::size_t from, std::uint64_t delta) noexcept {
+    if (delta == 0) return;
+    std::uint64_t* ends = ends_.data();
+    for (std::size_t i = from, n = ends_.size(); i < n; ++i) ends[i] += delta;
 }

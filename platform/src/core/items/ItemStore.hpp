@@ -10,6 +10,12 @@
 // and one end offset per item, so a row costs eight bytes beside its text.
 // Offsets are 64-bit, so the text may exceed 4 GiB. Both grow without copying
 // what they hold (GrowingArray): filling the store costs only the bytes added.
+//
+// Editing keeps that layout: an item inserted, removed or given new text
+// moves the bytes and offsets behind it and adjusts those offsets, so an edit
+// costs in proportion to what lies behind the item (nothing at the end of the
+// list) and never copies what lies before it. Removed bytes stay the store's
+// memory until clear(). No text passed in may point into the store.
 class ItemStore {
 public:
     // maxCount: as many items as the list box that shows them can address.
@@ -18,6 +24,15 @@ public:
     // Appends one item; returns its index. Throws std::length_error when the
     // store already holds maxCount items.
     std::size_t append(std::string_view text);
+    // Inserts one item before item index (at index count() it appends) and
+    // returns index. Throws std::out_of_range past count(), std::length_error
+    // when the store is full, std::bad_alloc when memory runs out; a throw
+    // leaves the store as it was.
+    std::size_t insert(std::size_t index, std::string_view text);
+    // Both throw std::out_of_range for an index outside the list; replace
+    // throws std::bad_alloc, leaving the store as it was, when memory runs out.
+    void remove(std::size_t index);
+    void replace(std::size_t index, std::string_view text);
     std::size_t count() const noexcept { return ends_.size(); }
     std::size_t maxCount() const noexcept { return maxCount_; }
     // The bytes of item index; valid until the store next changes.
@@ -25,6 +40,11 @@ public:
     void clear() noexcept;
 
 private:
+    std::uint64_t begin(std::size_t index) const noexcept { return index == 0 ? 0 : ends_[index - 1]; }
+    void requireRoom() const;
+    // Adds delta, modulo 2^64, to the end offsets of items `from` onward.
+    void shiftEnds(std::size_t from, std::uint64_t delta) noexcept;
+
     GrowingArray<char> bytes_;
     GrowingArray<std::uint64_t> ends_;
     std::size_t maxCount_;

@@ -10,6 +10,8 @@ bool running = false;
 }  // namespace
 
 void EventLoop::run() {
+    // With no frame shown, nothing could ever end the loop.
+    if (!FrameWindow::anotherIsShown(nullptr)) return;
     running = true;
     Backend::instance().run();
     running = false;

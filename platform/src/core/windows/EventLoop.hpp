@@ -3,7 +3,7 @@
 class FrameWindow;
 
 // The application's event loop, run by the backend: it ends when the last
-// frame that is shown goes.
+// frame that is shown goes, and does not start while none is shown.
 class EventLoop {
 public:
     static void run();

@@ -2,8 +2,11 @@
 
 #include "core/windows/NativeWindow.hpp"
 
-// The record of a frame window. Closing the last frame that is shown ends
-// the application's event loop.
+#include <string>
+
+// The record of a frame window: its title and its size as last told to its
+// handlers. Closing the last frame that is shown ends the application's
+// event loop.
 class FrameWindow final : public NativeWindow, public FrameOwner {
 public:
     FrameWindow(ULONG id, unsigned char border);
@@ -16,11 +19,18 @@ public:
 
     // Null once the native window is gone.
     FramePeer* frame() const noexcept { return peer() ? frame_ : nullptr; }
+    const std::string& title() const noexcept { return title_; }
+    void setTitle(std::string title);
 
     IWindowHandle handle() const override { return const_cast<FrameWindow*>(this); }
     void nativeWindowDestroyed() override { forgetPeer(); }
+    bool closeRequested() override;
     void frameClosed() override;
+    void frameResized(ISize size) override;
+    void placed() override;
 
 private:
     FramePeer* frame_;
+    std::string title_;
+    ISize size_;
 };

@@ -35,3 +35,13 @@ IFrameWindow& IFrameWindow::close() {
     if (FramePeer* frame = frameOf(handle())) frame->close();
     return *this;
 }
+
+IFrameWindow& IFrameWindow::setTitle(const IString& title) {
+    if (FrameWindow* record = FrameWindow::of(handle())) record->setTitle(std::string(title.view()));
+    return *this;
+}
+
+IString IFrameWindow::title() const {
+    const FrameWindow* record = FrameWindow::of(handle());
+    return record ? IString(record->title()) : IString();
+}

@@ -19,6 +19,12 @@ const IWindowHandle& requireListBox(const IWindowHandle& window, const std::stri
     return window;
 }
 
+ListBoxWindow& editable(const IWindowHandle& window, const char* call) {
+    ListBoxWindow* record = ListBoxWindow::of(window);
+    if (!record || !record->list()) throw std::logic_error(std::string("IListBox::") + call + ": the list box window is gone");
+    return *record;
+}
+
 IColor colorOf(const IWindowHandle& window, ColorRole role) {
     ListBoxPeer* peer = peerOf(window);
     return peer ? peer->color(role) : Backend::instance().defaultColor(role);
@@ -78,18 +84,33 @@ IListBox& IListBox::removeAll() {
     return *this;
 }
 
+std::size_t IListBox::insertItem(std::size_t index, const char* text) {
+    return editable(handle(), "insertItem").insert(index, text ? std::string_view(text) : std::string_view());
+}
+
+IListBox& IListBox::remove(std::size_t index) {
+    editable(handle(), "remove").remove(index);
+    return *this;
+}
+
+IListBox& IListBox::setItemText(std::size_t index, const char* text) {
+    editable(handle(), "setItemText").replace(index, text ? std::string_view(text) : std::string_view());
+    return *this;
+}
+
 bool IListBox::isSelected(std::size_t index) const {
-    ListBoxPeer* peer = peerOf(handle());
-    return peer && peer->isSelected(index);
+    const ListBoxWindow* record = ListBoxWindow::of(handle());
+    return record && record->selection() == index;
 }
 
 std::size_t IListBox::selection() const {
-    ListBoxPeer* peer = peerOf(handle());
-    return peer ? peer->selection().value_or(notFound) : notFound;
+    const ListBoxWindow* record = ListBoxWindow::of(handle());
+    return record ? record->selection().value_or(notFound) : notFound;
 }
 
 IListBox& IListBox::select(std::size_t index) {
-    if (ListBoxPeer* peer = peerOf(handle())) peer->select(index);
+    if (ListBoxWindow* record = ListBoxWindow::of(handle()))
+        record->select(index == notFound ? std::nullopt : std::optional<std::size_t>(index));
     return *this;
 }
 

@@ -1,8 +1,15 @@
 #include <platform/IFont.hpp>
 #include <platform/IHandler.hpp>
+#include <platform/IString.hpp>
 #include <platform/IWindow.hpp>
 
+#include "core/text/MeasuredText.hpp"
 #include "core/windows/NativeWindow.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
 
 namespace {
 
@@ -39,7 +46,10 @@ IRectangle IWindow::rect() const {
 }
 
 IWindow& IWindow::moveSizeTo(const IRectangle& rect) {
-    if (WindowPeer* peer = peerOf(handle_)) peer->setRect(rect);
+    WindowPeer* peer = peerOf(handle_);
+    if (!peer) return *this;
+    peer->setRect(rect);
+    handle_.native()->placed();
     return *this;
 }
 
@@ -66,6 +76,13 @@ IWindow& IWindow::setFont(const IFont& font) {
     peer->setFont(font.name(), font.pointSize());
     handle_.native()->fixedFont = font.hasFixedMetrics() ? std::optional<IFont>(font) : std::nullopt;
     return *this;
+}
+
+LONG IWindow::textWidth(const IString& text) const {
+    WindowPeer* peer = peerOf(handle_);
+    if (!peer) throw std::logic_error("IWindow::textWidth: the window is gone");
+    const MeasuredText measured(DecodedText(text.view(), 0, text.length()), peer->textMeasurer());
+    return LONG(std::clamp(std::ceil(measured.width()), 0.0, double(std::numeric_limits<LONG>::max())));
 }
 
 IWindow& IWindow::refresh() {

@@ -5,6 +5,8 @@
 #include "core/windows/HandlerChain.hpp"
 #include "core/windows/ItemReading.hpp"
 
+#include <platform/IListBoxSelectHandler.hpp>
+
 #include <algorithm>
 
 namespace {
@@ -26,15 +28,48 @@ ListBoxWindow* ListBoxWindow::of(const IWindowHandle& window) {
     return window.isValid() ? dynamic_cast<ListBoxWindow*>(window.native()) : nullptr;
 }
 
+void ListBoxWindow::setOwnerDraw(bool on) {
+    ownerDraw_ = on;
+    if (ListBoxPeer* peer = list()) peer->ownerDrawChanged();
+}
+
+// A search by typing goes on from where it stopped only while the rows stay where they were.
+std::size_t ListBoxWindow::insert(std::size_t index, std::string_view text) {
+    items_.insert(index, text);
+    typeAhead_.forget();
+    list()->itemInserted(index);
+    if (selected_ && *selected_ >= index) selectionBecomes(*selected_ + 1);
+    return index;
+}
+
+void ListBoxWindow::remove(std::size_t index) {
+    // The peer lets go of a selected row first, so that it moves the selection nowhere else.
+    if (selected_ == index) list()->showSelection(std::nullopt);
+    items_.remove(index);
+    typeAhead_.forget();
+    list()->itemRemoved(index);
+    if (selected_ == index) selectionBecomes(std::nullopt);
+    else if (selected_ && *selected_ > index) selectionBecomes(*selected_ - 1);
+}
+
+void ListBoxWindow::replace(std::size_t index, std::string_view text) {
+    items_.replace(index, text);
+    typeAhead_.forget();
+    list()->itemChanged(index);
+}
+
 void ListBoxWindow::removeAll() {
     items_.clear();
     typeAhead_.forget();
     if (ListBoxPeer* peer = list()) peer->itemsCleared();
+    selectionBecomes(std::nullopt);
 }
 
-void ListBoxWindow::setOwnerDraw(bool on) {
-    ownerDraw_ = on;
-    if (ListBoxPeer* peer = list()) peer->ownerDrawChanged();
+void ListBoxWindow::select(std::optional<std::size_t> row) {
+    ListBoxPeer* peer = list();
+    if (!peer || (row && *row >= items_.count()) || row == selected_) return;
+    peer->showSelection(row);
+    selectionBecomes(row);
 }
 
 LONG ListBoxWindow::lineHeight() const {
@@ -57,6 +92,31 @@ bool ListBoxWindow::askDrawItem(std::size_t row, Canvas& canvas, const RECTL& it
     PaintingPresentationSpace space(canvas, item);
     IListBoxDrawItemEvent event(&space, IRectangle(item.xLeft, item.yBottom, item.xRight, item.yTop), row, wrapper());
     return askOwnerDrawHandlers(*this, "drawItem", true, [&](IListBoxDrawItemHandler& h) { return h.drawItem(event); });
+}
+
+void ListBoxWindow::selectionChosen(std::optional<std::size_t> row) {
+    if (row && *row >= items_.count()) return;
+    selectionBecomes(row);
+}
+
+void ListBoxWindow::rowDoubleClicked(std::size_t row) {
+    if (row < items_.count()) activate(row);
+}
+
+void ListBoxWindow::enterPressed() {
+    if (selected_) activate(*selected_);
+}
+
+void ListBoxWindow::selectionBecomes(std::optional<std::size_t> row) {
+    if (row == selected_) return;
+    selected_ = row;
+    IListBoxSelectEvent event(row.value_or(IListBox::notFound), wrapper());
+    askHandlers<IListBoxSelectHandler>(*this, "selectionChanged", [&](IListBoxSelectHandler& h) { return h.selectionChanged(event); });
+}
+
+void ListBoxWindow::activate(std::size_t row) {
+    IListBoxSelectEvent event(row, wrapper());
+    askHandlers<IListBoxSelectHandler>(*this, "itemActivated", [&](IListBoxSelectHandler& h) { return h.itemActivated(event); });
 }
 
 std::vector<IListBoxColumnsEvent::Column> ListBoxWindow::accessibleColumns() { return readColumns(*this); }

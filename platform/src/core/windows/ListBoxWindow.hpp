@@ -6,11 +6,16 @@
 
 #include <platform/IListBox.hpp>
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
-// The record of a list box window: its items, whether its owner draws them,
-// and how its owner-draw handlers are asked.
+// The record of a list box window: its items, its selection, whether its
+// owner draws them, and how its handlers are asked.
+//
+// The selection is an item: edits move it with that item, and removing the
+// item leaves nothing selected. The select handlers hear of every change of
+// what selection() answers, from the program or from a person, once.
 class ListBoxWindow final : public NativeWindow, public ListBoxOwner {
 public:
     ListBoxWindow(ULONG id, IWindowHandle parent, IWindowHandle owner, const IRectangle& rect, const IListBox::Style& style);
@@ -24,6 +29,15 @@ public:
     // Empties the store and tells the list box.
     void removeAll();
     void setOwnerDraw(bool on);
+
+    // Edits that keep the selection on its item; the peer must be there.
+    std::size_t insert(std::size_t index, std::string_view text);
+    void remove(std::size_t index);
+    void replace(std::size_t index, std::string_view text);
+
+    std::optional<std::size_t> selection() const noexcept { return selected_; }
+    // Selects row, or nothing; a row outside the list, or a window that is gone, changes nothing.
+    void select(std::optional<std::size_t> row);
 
     // The fields of item row, in order; valid until the next call or until
     // the items change. Copying and finding by typing read items only here.
@@ -41,9 +55,18 @@ public:
     std::optional<std::string> textToCopy(std::optional<std::size_t> selected) override;
     std::optional<std::size_t> searchTyped(std::string_view text, std::size_t current,
                                            std::chrono::milliseconds pause) override;
+    void selectionChosen(std::optional<std::size_t> row) override;
+    void rowDoubleClicked(std::size_t row) override;
+    void enterPressed() override;
 
 private:
+    // Records the selection and tells the handlers when it differs; last in
+    // every caller, as a handler may destroy the window.
+    void selectionBecomes(std::optional<std::size_t> row);
+    void activate(std::size_t row);
+
     ItemStore items_;
+    std::optional<std::size_t> selected_;
     std::vector<IString> cells_;             // what the owner answered for itemFields
     std::vector<std::string_view> fields_;  // into cells_ or the store
     TypeAhead typeAhead_;

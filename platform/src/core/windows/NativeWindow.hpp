@@ -38,6 +38,9 @@ public:
     // The wrapper that events name: the one that attached last.
     IWindow* wrapper() const noexcept { return wrappers_.empty() ? nullptr : wrappers_.back(); }
 
+    // The program has moved or sized the window.
+    virtual void placed() {}
+
     // The handlers of the window's events, the one attached last first.
     std::vector<IHandler*> handlers;
     // Set while the window's font has fixed metrics; they stand for what the backend measures.

@@ -183,12 +183,12 @@ bool ListBoxAccessible::isRowSelected(int row) const {
 bool ListBoxAccessible::selectRow(int row) {
     ListBoxView* list = view();
     if (!list || row < 0 || row >= rowCount()) return false;
-    list->select(std::size_t(row));
+    list->selectByInput(std::size_t(row));
     return true;
 }
 
-// Items are appended or all removed: cells before inserted rows stay where
-// they are; any other change of the rows makes every cell a stranger.
+// Cells before inserted rows stay where they are; any other change of the
+// rows makes every cell a stranger.
 void ListBoxAccessible::modelChange(QAccessibleTableModelChangeEvent* event) {
     switch (event->modelChangeType()) {
     case QAccessibleTableModelChangeEvent::DataChanged: return;

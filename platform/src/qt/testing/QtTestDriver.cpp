@@ -22,6 +22,7 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QWheelEvent>
+#include <QWindow>
 
 namespace {
 
@@ -207,6 +208,24 @@ void TestDriver::moveFocusAway(const IWindow& window) {
     keyboardOf(window).clearFocus();
 }
 
+// Through the native window, as the window system reports a close or a new size.
+void TestDriver::closeByHand(const IWindow& window) {
+    QWidget& widget = widgetOf(window);
+    if (QWindow* native = widget.windowHandle()) native->close();
+    else widget.close();
+}
+
+void TestDriver::resizeByHand(const IWindow& window, ISize size) {
+    QWidget& widget = widgetOf(window);
+    if (QWindow* native = widget.windowHandle()) native->resize(size.width, size.height);
+    else widget.resize(size.width, size.height);
+}
+
+std::string TestDriver::title(const IWindow& window) {
+    const QWindow* native = widgetOf(window).windowHandle();
+    return native ? native->title().toStdString() : std::string();
+}
+
 bool TestDriver::isAlive(const IWindowHandle& handle) { return widgetOf(handle) != nullptr; }
 
 ISize TestDriver::areaSize(const IWindow& window) {
@@ -260,12 +279,14 @@ TestDriver::Picture TestDriver::paint(int width, int height, const std::function
         const std::function<void(PresentationSpace&)>& draw_;
     };
 
-    IListBox list(1, nullptr, nullptr, IRectangle(0, 0, width, height), IListBox::Style());
+    // Shown, as a hidden list box lays out no item area.
+    IListBox list(1, nullptr, nullptr, IRectangle(0, 0, width, height), IListBox::visible);
     if (fontOf) list.setFont(fontOf->font());
     OneItem handler({width, height}, draw);
     list.setOwnerDraw();
     handler.handleEventsFor(&list);
     list.addItem("");
+    pumpEvents();
     // The list box's border lies around its item area.
     const ISize area = areaSize(list);
     list.moveSizeTo(IRectangle(0, 0, 2 * width - area.width, 2 * height - area.height));

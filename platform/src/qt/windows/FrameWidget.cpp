@@ -4,6 +4,7 @@
 #include "qt/windows/WindowProperty.hpp"
 
 #include <QCloseEvent>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 
 FrameWidget::FrameWidget(FrameOwner& owner, unsigned char border)
@@ -41,7 +42,24 @@ void FrameWidget::activate() {
     (client_ ? client_.data() : this)->setFocus(Qt::ActiveWindowFocusReason);
 }
 
+void FrameWidget::setTitle(std::string_view title) {
+    QString text = QString::fromUtf8(title.data(), qsizetype(title.size()));
+    // Qt reads "[*]" as the place of a modified mark, and "[*][*]" as the text "[*]".
+    setWindowTitle(text.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")));
+}
+
 void FrameWidget::closeEvent(QCloseEvent* event) {
+    if (!owner_.closeRequested()) {
+        event->ignore();
+        return;
+    }
     QWidget::closeEvent(event);
-    if (event->isAccepted()) owner_.frameClosed();
+    owner_.frameClosed();
+}
+
+// The size the owner hears is the whole window's, as rect() answers it.
+void FrameWidget::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    const IRectangle whole = peer_.rect();
+    owner_.frameResized(ISize{whole.width(), whole.height()});
 }

@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <string_view>
+
 class WindowPlacement;
 
 // A top-level window whose one client widget fills it.
@@ -25,9 +27,11 @@ public:
     void place(const QRect& geometry);
     // Brings the frame to the front and gives its client the keyboard.
     void activate();
+    void setTitle(std::string_view title);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     FrameOwner& owner_;

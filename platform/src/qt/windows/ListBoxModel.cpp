@@ -28,6 +28,26 @@ void ListBoxModel::announceAppended() {
     endInsertRows();
 }
 
+void ListBoxModel::itemInserted(std::size_t index) {
+    if (index >= std::size_t(announced_)) return itemsAppended();
+    beginInsertRows(QModelIndex(), int(index), int(index));
+    ++announced_;
+    endInsertRows();
+}
+
+void ListBoxModel::itemRemoved(std::size_t index) {
+    if (index >= std::size_t(announced_)) return;
+    beginRemoveRows(QModelIndex(), int(index), int(index));
+    --announced_;
+    endRemoveRows();
+}
+
+void ListBoxModel::itemChanged(std::size_t index) {
+    if (index >= std::size_t(announced_)) return;
+    const QModelIndex changed = this->index(int(index));
+    emit dataChanged(changed, changed);
+}
+
 void ListBoxModel::itemsCleared() {
     beginResetModel();
     announced_ = 0;

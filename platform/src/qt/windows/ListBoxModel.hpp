@@ -2,6 +2,8 @@
 
 #include <QAbstractListModel>
 
+#include <cstddef>
+
 class ItemStore;
 
 // The rows of a list box, read from its item store. Appends are announced to
@@ -23,6 +25,11 @@ public:
     void itemsAppended();
     // Tells the view about every appended item now.
     void announceAppended();
+    // The store gained, lost or changed item index. Rows not yet announced
+    // are the store's last ones, so an edit among them only waits with them.
+    void itemInserted(std::size_t index);
+    void itemRemoved(std::size_t index);
+    void itemChanged(std::size_t index);
     // Every item was removed from the store.
     void itemsCleared();
 

@@ -21,6 +21,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -64,17 +65,34 @@ ListBoxView::~ListBoxView() { owner_.nativeWindowDestroyed(); }
 
 void ListBoxView::itemsAppended() { model_->itemsAppended(); }
 
-void ListBoxView::itemsCleared() { model_->itemsCleared(); }
+void ListBoxView::itemInserted(std::size_t index) {
+    const QScopedValueRollback<bool> quiet(quiet_, true);
+    model_->itemInserted(index);
+}
+
+void ListBoxView::itemRemoved(std::size_t index) {
+    const QScopedValueRollback<bool> quiet(quiet_, true);
+    // Qt would make the row after a removed current row current, and select
+    // it; the keyboard stays where it was, on the row that takes its place.
+    const bool wasCurrent = currentIndex().row() == int(index);
+    if (wasCurrent) selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    model_->itemRemoved(index);
+    if (wasCurrent && rowCount() > 0)
+        selectionModel()->setCurrentIndex(model_->index(std::min(int(index), rowCount() - 1)), QItemSelectionModel::NoUpdate);
+    scheduleDelayedItemsLayout();
+}
+
+void ListBoxView::itemChanged(std::size_t index) { model_->itemChanged(index); }
+
+void ListBoxView::itemsCleared() {
+    const QScopedValueRollback<bool> quiet(quiet_, true);
+    model_->itemsCleared();
+}
 
 void ListBoxView::ownerDrawChanged() {
     model_->setDecodesText(!owner_.ownerDraws());
     scheduleDelayedItemsLayout();
     viewport()->update();
-}
-
-bool ListBoxView::isSelected(std::size_t index) {
-    model_->announceAppended();
-    return index < std::size_t(rowCount()) && selectionModel()->isSelected(model_->index(int(index)));
 }
 
 std::optional<std::size_t> ListBoxView::selection() {
@@ -84,10 +102,21 @@ std::optional<std::size_t> ListBoxView::selection() {
     return std::size_t(selected.first().row());
 }
 
-void ListBoxView::select(std::size_t index) {
+void ListBoxView::selectByInput(std::size_t row) {
     model_->announceAppended();
-    if (index >= std::size_t(rowCount())) return;
-    selectionModel()->setCurrentIndex(model_->index(int(index)), QItemSelectionModel::ClearAndSelect);
+    if (row < std::size_t(rowCount())) setCurrentIndex(model_->index(int(row)));
+}
+
+void ListBoxView::showSelection(std::optional<std::size_t> row) {
+    const QScopedValueRollback<bool> quiet(quiet_, true);
+    // Without a selection the keyboard stays on its row.
+    if (!row) {
+        selectionModel()->clearSelection();
+        return;
+    }
+    model_->announceAppended();
+    if (*row >= std::size_t(rowCount())) return;
+    selectionModel()->setCurrentIndex(model_->index(int(*row)), QItemSelectionModel::ClearAndSelect);
 }
 
 void ListBoxView::setTop(std::size_t index) {
@@ -286,6 +315,7 @@ void ListBoxView::paintEvent(QPaintEvent* event) {
 
 void ListBoxView::keyPressEvent(QKeyEvent* event) {
     model_->announceAppended();
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) owner_.enterPressed();
     if (event->matches(QKeySequence::Copy)) {
         copySelection();
         event->accept();
@@ -320,6 +350,12 @@ void ListBoxView::mousePressEvent(QMouseEvent* event) {
     QAbstractItemView::mousePressEvent(event);
 }
 
+void ListBoxView::mouseDoubleClickEvent(QMouseEvent* event) {
+    QAbstractItemView::mouseDoubleClickEvent(event);
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (event->button() == Qt::LeftButton && index.isValid()) owner_.rowDoubleClicked(std::size_t(index.row()));
+}
+
 void ListBoxView::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange) scheduleDelayedItemsLayout();
     QAbstractItemView::changeEvent(event);
@@ -328,6 +364,7 @@ void ListBoxView::changeEvent(QEvent* event) {
 void ListBoxView::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {
     QAbstractItemView::selectionChanged(selected, deselected);
     announceSelectionChange(*this, selected, deselected);
+    if (!quiet_) owner_.selectionChosen(selection());
 }
 
 void ListBoxView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {

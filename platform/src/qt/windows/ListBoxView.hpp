@@ -23,14 +23,21 @@ public:
     ListBoxOwner& owner() const { return owner_; }
     QtListBoxPeer& peer() { return peer_; }
 
-    // The owner's store gained items at its end, or lost them all.
+    // The owner's store gained items at its end, gained, lost or changed
+    // one, or lost them all.
     void itemsAppended();
+    void itemInserted(std::size_t index);
+    void itemRemoved(std::size_t index);
+    void itemChanged(std::size_t index);
     void itemsCleared();
     void ownerDrawChanged();
 
-    bool isSelected(std::size_t index);
+    // The row selected, as the view shows it; a change by input is reported to the owner.
     std::optional<std::size_t> selection();
-    void select(std::size_t index);
+    // Shows the owner's selection without reporting it back.
+    void showSelection(std::optional<std::size_t> row);
+    // Selects row as a person's input does (an assistive tool's, say): the owner hears of it.
+    void selectByInput(std::size_t row);
     void setTop(std::size_t index);
     std::size_t top() const;
 
@@ -56,6 +63,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
     // Assistive tools hear of the selection and of the item with the keyboard.
     void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
@@ -81,4 +89,6 @@ private:
     ListBoxModel* model_;
     ListBoxDelegate* delegate_;
     QSize itemSize_;
+    // Set while the view changes its selection for the owner, which then needs no report.
+    bool quiet_ = false;
 };

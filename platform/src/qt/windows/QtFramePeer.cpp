@@ -15,3 +15,5 @@ void QtFramePeer::setClient(WindowPeer* client) { frame_.setClient(widgetOf(clie
 void QtFramePeer::show(bool visible) { frame_.setVisible(visible); }
 
 void QtFramePeer::close() { frame_.close(); }
+
+void QtFramePeer::setTitle(std::string_view title) { frame_.setTitle(title); }

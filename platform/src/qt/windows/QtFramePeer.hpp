@@ -16,6 +16,7 @@ public:
     void setClient(WindowPeer* client) override;
     void show(bool visible) override;
     void close() override;
+    void setTitle(std::string_view title) override;
 
 private:
     FrameWidget& frame_;

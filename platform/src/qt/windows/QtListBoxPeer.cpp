@@ -14,15 +14,17 @@ void QtListBoxPeer::refresh() {
 
 void QtListBoxPeer::itemsAppended() { view_.itemsAppended(); }
 
+void QtListBoxPeer::itemInserted(std::size_t index) { view_.itemInserted(index); }
+
+void QtListBoxPeer::itemRemoved(std::size_t index) { view_.itemRemoved(index); }
+
+void QtListBoxPeer::itemChanged(std::size_t index) { view_.itemChanged(index); }
+
 void QtListBoxPeer::itemsCleared() { view_.itemsCleared(); }
 
 void QtListBoxPeer::ownerDrawChanged() { view_.ownerDrawChanged(); }
 
-bool QtListBoxPeer::isSelected(std::size_t index) { return view_.isSelected(index); }
-
-std::optional<std::size_t> QtListBoxPeer::selection() { return view_.selection(); }
-
-void QtListBoxPeer::select(std::size_t index) { view_.select(index); }
+void QtListBoxPeer::showSelection(std::optional<std::size_t> row) { view_.showSelection(row); }
 
 void QtListBoxPeer::setTop(std::size_t index) { view_.setTop(index); }
 

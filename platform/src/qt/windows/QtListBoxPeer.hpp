@@ -11,11 +11,12 @@ public:
 
     void refresh() override;
     void itemsAppended() override;
+    void itemInserted(std::size_t index) override;
+    void itemRemoved(std::size_t index) override;
+    void itemChanged(std::size_t index) override;
     void itemsCleared() override;
     void ownerDrawChanged() override;
-    bool isSelected(std::size_t index) override;
-    std::optional<std::size_t> selection() override;
-    void select(std::size_t index) override;
+    void showSelection(std::optional<std::size_t> row) override;
     void setTop(std::size_t index) override;
     std::size_t top() const override;
     IColor color(ColorRole role) const override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/backend/Backend.hpp"
+#include "qt/drawing/QtTextMeasurer.hpp"
 #include "qt/windows/FontFaces.hpp"
 #include "qt/windows/WidgetGeometry.hpp"
 
@@ -42,10 +43,15 @@ public:
     void setFont(const std::string& face, unsigned long pointSize) override {
         widget_.setFont(withFace(widget_.font(), face, pointSize));
     }
+    const TextMeasurer& textMeasurer() const override { return measurer_; }
     void refresh() override { widget_.update(); }
     // The peer lives in its widget, so it goes with it: nothing may follow.
     void destroyWindow() override { delete &widget_; }
 
 protected:
     QWidget& widget_;
+
+private:
+    // The widget's font is one object that setFont changes in place.
+    QtTextMeasurer measurer_{widget_.font(), &widget_};
 };

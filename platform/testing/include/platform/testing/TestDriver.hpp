@@ -61,6 +61,15 @@ public:
     static void doubleClick(const IWindow& window, IPoint at);
     // Turns the wheel over at by whole notches; positive notches scroll down.
     static void turnWheel(const IWindow& window, IPoint at, int notches);
+    // What the window system does to a top-level window when a person closes
+    // it by its title bar, or drags its border until its client area is size
+    // (logical pixels); the window hears of it as the events are handled.
+    static void closeByHand(const IWindow& window);
+    static void resizeByHand(const IWindow& window, ISize size);
+
+    // The title the window system was given for a top-level window, UTF-8;
+    // "" before it is first shown.
+    static std::string title(const IWindow& window);
 
     // Takes the keyboard from the window that has it within window, as a
     // person does by moving on to a control elsewhere; the frame stays active.

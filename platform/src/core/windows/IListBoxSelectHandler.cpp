@@ -1,0 +1,7 @@
+#include <platform/IListBoxSelectHandler.hpp>
+
+IListBoxSelectHandler::~IListBoxSelectHandler() = default;
+
+bool IListBoxSelectHandler::selectionChanged(IListBoxSelectEvent&) { return false; }
+
+bool IListBoxSelectHandler::itemActivated(IListBoxSelectEvent&) { return false; }
