@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,87 @@ TEST_F(LargeRow, FiftyMegabyteRowDrawsItsFirstFields) {
     EXPECT_TRUE(box->drawItem(event));
     EXPECT_EQ(textsDrawn(space.calls()),
               (std::vector<std::string>{"", "alpha", "beta,gamma", "delta", "epsilon", "zeta", "eta", "field,more"}));
+}
+
+// A field of `size` bytes whose start, middle and end can be told apart.
+std::string hugeField(char name, std::size_t size) {
+    std::string field(size, name);
+    for (std::size_t at = 90; at < size - 90; at += 97) field[at] = ' ';
+    field.replace(1, 5, "start");
+    field.replace(size / 2 - 3, 6, "middle");
+    field.replace(size - 4, 3, "end");
+    return field;
+}
+
+// A field longer than its drawing calls can show is handed to them only
+// where they read it: its start for a left-aligned or wrapped column, its end
+// for a right-aligned one, around its middle for a centred one. Each is then
+// drawn as the whole field would be.
+TEST_F(LargeRow, HugeFieldsAreHandedOutOnlyWhereTheyCanBeShown) {
+    ColumnListBox::setDefaultDelimiter(',');
+    constexpr std::size_t size = 300'000;
+    std::vector<std::string> fields;
+    std::string row;
+    for (char name = 'a'; name < 'a' + 7; ++name) {
+        fields.push_back(hugeField(name, size));
+        row += (row.empty() ? "" : ",") + fields.back();
+    }
+    auto box = makeControl();
+    configureViewerTable(*box);
+    box->addItem(row.c_str());
+    IListBoxDrawItemEvent event(&space, IRectangle(0, 0, 525, 32), 0, box.get());
+    ASSERT_TRUE(box->drawItem(event));
+
+    // What each column's first call gets, by the column's flags.
+    const std::vector<LBColumnAttr> columns = box->columns();
+    std::vector<std::string> expected{""};
+    for (std::size_t k = 0; k < columns.size(); ++k) {
+        const std::size_t reach = WinDrawTextReach(columns[k].usWidth);
+        const std::string& field = fields[k];
+        const ULONG flags = columns[k].ulStyle;
+        if (flags & DT_WORDBREAK) expected.push_back(field.substr(0, reach));
+        else if (flags & DT_RIGHT) expected.push_back(field.substr(size - reach));
+        else if (flags & DT_CENTER) expected.push_back(field.substr(size / 2 - reach, 2 * reach));
+        else expected.push_back(field.substr(0, reach));
+    }
+    const std::vector<std::string> drawn = textsDrawn(space.calls());
+    std::size_t longest = 0;
+    for (const std::string& text : drawn) longest = std::max(longest, text.size());
+    EXPECT_LE(longest, 2 * WinDrawTextReach(70)) << "a call was handed more than it can show";
+    for (const std::string& text : expected) {
+        if (text.empty()) continue;
+        EXPECT_NE(std::find(drawn.begin(), drawn.end(), text), drawn.end())
+            << "no call was handed \"" << text.substr(0, 20) << "...\" (" << text.size() << " bytes)";
+    }
+}
+
+// Rows are cut once and then found again; an edit of the items cuts them anew.
+TEST_F(LargeRow, EditedRowsAreCutAnew) {
+    ColumnListBox::setDefaultDelimiter(',');
+    auto box = makeControl();
+    addColumns(*box, {{0, 100, DT_LEFT}, {100, 100, DT_LEFT}});
+    box->addItem("one,first");
+    auto drawnOf = [&](std::size_t item) {
+        space.clear();
+        IListBoxDrawItemEvent event(&space, IRectangle(0, 0, 200, 16), item, box.get());
+        box->drawItem(event);
+        std::vector<std::string> texts = textsDrawn(space.calls());
+        texts.erase(texts.begin());  // the erasing call
+        return texts;
+    };
+    EXPECT_EQ(drawnOf(0), (std::vector<std::string>{"one", "first"}));
+    box->setItemText(0, "two,second");
+    EXPECT_EQ(drawnOf(0), (std::vector<std::string>{"two", "second"})) << "a replaced row";
+    box->insertItem(0, "zero,before");
+    EXPECT_EQ(drawnOf(0), (std::vector<std::string>{"zero", "before"})) << "a row inserted before";
+    EXPECT_EQ(drawnOf(1), (std::vector<std::string>{"two", "second"})) << "the row moved on";
+    box->remove(0);
+    EXPECT_EQ(drawnOf(0), (std::vector<std::string>{"two", "second"})) << "the row moved back";
+    box->removeAll();
+    box->addItem("three,third");
+    EXPECT_EQ(drawnOf(0), (std::vector<std::string>{"three", "third"})) << "a row of a list emptied and filled again";
+    ColumnListBox::setDefaultDelimiter(';');
+    EXPECT_EQ(drawnOf(0), (std::vector<std::string>{"three,third", ""})) << "another delimiter";
 }
 
 }  // namespace

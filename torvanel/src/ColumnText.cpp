@@ -1,12 +1,13 @@
 #include <torvanel/ColumnListBox.hpp>
 
+#include "DrawnFields.hpp"
+#include "FieldText.hpp"
 #include "LineHeight.hpp"
 #include "RowFields.hpp"
 #include "WrappingArithmetic.hpp"
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 
 namespace {
@@ -30,15 +31,15 @@ LONG clampToLong(std::int64_t value) {
 // Every call gets the rest of the field up to its first zero, so a field ends
 // at a zero (a placeholder turned back into the delimiter 0): past it a call
 // would only ever be handed empty text, line after line to the item's bottom.
-void drawWrapped(HPS hps, const IString& field, const RECTL& columnRect, LONG lineHeight, ULONG flags) {
+void drawWrapped(HPS hps, FieldText& field, const RECTL& columnRect, LONG lineHeight, ULONG flags) {
     RECTL lineRect = columnRect;
     std::int64_t top = lineRect.yTop;  // 64-bit, so stepping down cannot wrap round to the top
-    const std::int64_t length = std::int64_t(std::strlen(field.text()));
+    const std::int64_t length = std::int64_t(field.length());
     std::int64_t drawn = 0;
     while (drawn < length && top > lineRect.yBottom) {
         lineRect.yTop = clampToLong(top);
         RECTL callRect = lineRect;
-        const LONG answered = WinDrawText(hps, -1, field.text() + drawn, &callRect, 0, 0, flags);
+        const LONG answered = WinDrawText(hps, -1, field.from(std::size_t(drawn)), &callRect, 0, 0, flags);
         if (drawn + answered < 0) break;
         if (answered <= 0 && lineHeight <= 0) break;
         drawn = std::min(drawn + answered, length);
@@ -51,26 +52,37 @@ void drawWrapped(HPS hps, const IString& field, const RECTL& columnRect, LONG li
 // Fields go to the columns in the order they were added, each placed from the
 // item's left edge; fields beyond the last column are never cut off the text.
 void ColumnListBox::drawItemText(const IPresSpaceHandle& space, const IRectangle& itemRect, const IString& text) {
-    const HPS hps = space.handle();
+    RowFields cutter(text.view(), chDefDelim);
+    std::vector<FieldSpan> fields(colList.size());
+    for (FieldSpan& field : fields) field = cutter.nextSpan();
+    drawFields(*this, space.handle(), itemRect, text.view(), fields);
+}
+
+// Each field is handed to its drawing calls in no more than they can show of it.
+void drawFields(const ColumnListBox& box, HPS hps, const IRectangle& itemRect, std::string_view text,
+                const std::vector<FieldSpan>& fields) {
     RECTL columnRect = itemRect.asRECTL();
     const LONG itemLeft = columnRect.xLeft;
-    const LONG lineHeight = lineHeightOf(*this);
-    RowFields fields(text.view(), chDefDelim);
+    const LONG lineHeight = lineHeightOf(box);
+    const RowFields row(text, ColumnListBox::chDefDelim);
+    const std::vector<LBColumnAttr> columns = box.columns();
+    const bool vertical = box.gridStyle() & ColumnListBox::vertLines;
 
-    for (const LBColumnAttr column : colList) {
-        const IString field = fields.next();
+    for (std::size_t k = 0; k < columns.size(); ++k) {
+        const LBColumnAttr column = columns[k];
         columnRect.xLeft = wrappingAdd(itemLeft, LONG(column.usOffset));
         columnRect.xRight = wrappingAdd(columnRect.xLeft, LONG(column.usWidth));
         const ULONG flags = column.ulStyle | DT_TEXTATTRS;
+        FieldText field(row, text, fields[k], WinDrawTextReach(LONG(column.usWidth)));
 
         if (wrapsWords(flags)) {
             drawWrapped(hps, field, columnRect, lineHeight, flags);
         } else {
             RECTL callRect = columnRect;
-            WinDrawText(hps, -1, field.text(), &callRect, 0, 0, flags);
+            WinDrawText(hps, -1, field.forLine(flags), &callRect, 0, 0, flags);
         }
 
-        if (currGridStyle & vertLines) {
+        if (vertical) {
             const LONG x = wrappingAdd(itemLeft, LONG(column.usLinePos));
             const POINTL from{x, wrappingSubtract(columnRect.yTop, 1)};
             const POINTL to{x, columnRect.yBottom};

@@ -1,5 +1,11 @@
 #include <torvanel/ColumnListBox.hpp>
 
+#include "DrawnFields.hpp"
+#include "FieldText.hpp"
+#include "KeptRowFields.hpp"
+
+#include <algorithm>
+
 namespace {
 
 // Paints the item in the given colour pair and puts the space's own colour
@@ -44,7 +50,8 @@ void ColumnListBox::paintItem(IDrawItemEvent& event) {
     const HPS hps = event.itemPresSpaceHandle();
     const IRectangle itemRect = event.itemRect();
     const RECTL rect = itemRect.asRECTL();
-    const IString text = itemText(event.itemId());
+    // The stored bytes themselves: no row is copied to be drawn.
+    const std::string_view text = itemBytes(event.itemId());
 
     // Each call gets its own copy: a drawing call may write to its rectangle.
     RECTL eraseRect = rect;
@@ -58,9 +65,12 @@ void ColumnListBox::paintItem(IDrawItemEvent& event) {
     }
 
     if (!colList.empty()) {
-        drawItemText(event.itemPresSpaceHandle(), itemRect, text);
+        drawFields(*this, hps, itemRect, text, keptRowFields(itemsGeneration(), event.itemId(), chDefDelim, colList.size(), text));
     } else {
+        // The whole text is one field, not stripped; it is drawn up to its first zero.
+        const FieldSpan whole{0, text.size(), std::min(text.size(), text.find('\0')), true};
+        FieldText plain(RowFields(text, chDefDelim), text, whole, WinDrawTextReach(rect.xRight - rect.xLeft));
         RECTL textRect = rect;
-        WinDrawText(hps, -1, text.text(), &textRect, 0, 0, DT_TEXTATTRS);
+        WinDrawText(hps, -1, plain.forLine(DT_LEFT), &textRect, 0, 0, DT_TEXTATTRS);
     }
 }

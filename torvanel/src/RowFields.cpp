@@ -1,33 +1,70 @@
 #include "RowFields.hpp"
 
-#include <string>
+#include <cstring>
 
-IString RowFields::next() {
-    std::string field;
-    const std::size_t end = text_.size();
-    while (position_ < end) {
-        std::size_t hit = position_;
-        while (hit < end && text_[hit] != delimiter_ && text_[hit] != placeholder) ++hit;
-        field.append(text_, position_, hit - position_);
-        if (hit == end) {
-            position_ = end;
-            break;
-        }
-        const bool pair = text_[hit] == delimiter_ && hit + 1 < end && text_[hit + 1] == delimiter_;
+namespace {
+
+bool isWhiteSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// The first of byte in [from, to) of bytes, or to.
+std::size_t find(const char* bytes, std::size_t from, std::size_t to, char byte) {
+    const void* hit = std::memchr(bytes + from, static_cast<unsigned char>(byte), to - from);
+    return hit ? std::size_t(static_cast<const char*>(hit) - bytes) : to;
+}
+
+}  // namespace
+
+FieldSpan RowFields::nextSpan() {
+    const char* bytes = text_.data();
+    const std::size_t size = text_.size();
+    const std::size_t start = position_;
+    bool literal = true;
+    std::size_t end = size;
+    for (std::size_t at = start; at < size;) {
+        const std::size_t hit = find(bytes, at, size, delimiter_);
+        if (hit == size) break;
+        std::size_t run = 1;
+        while (hit + run < size && bytes[hit + run] == delimiter_) ++run;
         if (delimiter_ == placeholder) {
             // The pair collapses into a placeholder, which is the delimiter: one separator either way.
-            position_ = hit + (pair ? 2 : 1);
+            end = hit;
+            position_ = hit + (run >= 2 ? 2 : 1);
             break;
         }
-        if (text_[hit] == delimiter_ && !pair) {
-            position_ = hit + 1;
-            break;
+        // Pairs from the left: an even run stays in the field; an odd one ends it with its last delimiter.
+        if (run > 1) literal = false;
+        if (run % 2 == 0) {
+            at = hit + run;
+            continue;
         }
-        // An escaped pair or a placeholder already in the text: one literal delimiter.
-        field += delimiter_;
-        position_ = hit + (pair ? 2 : 1);
+        end = hit + run - 1;
+        position_ = hit + run;
+        break;
     }
-    IString result(std::move(field));
-    result.strip();
-    return result;
+    if (end == size) position_ = size;
+    if (literal && delimiter_ != placeholder && find(bytes, start, end, placeholder) != end) literal = false;
+    if (!literal) return {start, end, end, false};
+
+    std::size_t begin = start;
+    while (end > begin && isWhiteSpace(bytes[end - 1])) --end;
+    while (begin < end && isWhiteSpace(bytes[begin])) ++begin;
+    return {begin, end, find(bytes, begin, end, '\0'), true};
+}
+
+IString RowFields::next() { return IString(text(nextSpan())); }
+
+std::string RowFields::text(const FieldSpan& field) const {
+    const std::string_view bytes = text_.substr(field.begin, field.end - field.begin);
+    if (field.literal) return std::string(bytes);
+    std::string drawn;
+    drawn.reserve(bytes.size());
+    for (std::size_t at = 0; at < bytes.size(); ++at) {
+        const char c = bytes[at];
+        drawn += c == placeholder ? delimiter_ : c;
+        if (c == delimiter_) ++at;  // within a field delimiters come in pairs: one stands for both
+    }
+    std::size_t begin = 0, end = drawn.size();
+    while (end > begin && isWhiteSpace(drawn[end - 1])) --end;
+    while (begin < end && isWhiteSpace(drawn[begin])) ++begin;
+    return drawn.substr(begin, end - begin);
 }

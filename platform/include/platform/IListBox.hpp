@@ -6,6 +6,8 @@
 #include <platform/IWindow.hpp>
 
 #include <cstddef>
+#include <cstdint>
+#include <string_view>
 
 // A list box window: a vertical list of text items, one selected at a time,
 // scrolled by items. With owner drawing on, the list box asks the owner-draw
@@ -47,6 +49,15 @@ public:
     // Appends one item whose text is text up to its zero; returns its index.
     std::size_t addItem(const char* text);
     IString itemText(std::size_t index) const;  // "" outside the list
+    // The bytes of item index as stored, without a copy ("" outside the
+    // list); valid until the list box's items next change.
+    std::string_view itemBytes(std::size_t index) const;
+    // A number that changes whenever an item already in the list changes or
+    // moves (inserted, removed, replaced, or all removed), not when one is
+    // appended, and that no other list box of the process had: equal numbers
+    // mean the same texts at the same indexes, so what a program learnt of an
+    // item's text under one number holds while the number does.
+    std::uint64_t itemsGeneration() const;
     IListBox& removeAll();
 
     // Editing items, texts up to their zero. The selection stays on the item

@@ -3,6 +3,8 @@
 #include <platform/Export.hpp>
 #include <platform/Types.hpp>
 
+#include <cstddef>
+
 // Text-drawing flags of WinDrawText.
 inline constexpr ULONG DT_LEFT = 0x0000;
 inline constexpr ULONG DT_TOP = 0x0000;
@@ -93,6 +95,12 @@ private:
 // The Presentation Manager calls, on a space. A null space draws nothing and
 // answers 0 or false.
 PLATFORM_EXPORT LONG WinDrawText(HPS hps, LONG length, const char* text, RECTL* rect, LONG fore, LONG back, ULONG flags);
+// The most bytes of a text that WinDrawText reads to draw it on a line width
+// units wide: from its start, from its end, and on either side of its
+// middle. A text longer than that, cut to those bytes where its flags read
+// it (its start for DT_LEFT and DT_WORDBREAK, its end for DT_RIGHT, around
+// its middle for DT_CENTER), is drawn exactly as the whole text.
+PLATFORM_EXPORT std::size_t WinDrawTextReach(LONG width);
 PLATFORM_EXPORT bool GpiMove(HPS hps, const POINTL* to);
 PLATFORM_EXPORT bool GpiLine(HPS hps, const POINTL* to);
 PLATFORM_EXPORT LONG GpiQueryColor(HPS hps);

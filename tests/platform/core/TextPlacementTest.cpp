@@ -114,12 +114,63 @@ TEST(TextPlacement, LaysOutALeftAlignedTextWholeWhenItMayRunRightToLeft) {
     }
 }
 
-TEST(TextPlacement, KeepsAPlacementByItsBytesOnlyForTextsWithinTheBudget) {
-    const std::string shortText(100, 'x'), longText(4 * 100 + 257, 'x');
-    EXPECT_EQ(placementBytes(-1, shortText.c_str(), 100), std::string_view(shortText));
-    EXPECT_EQ(placementBytes(3, shortText.c_str(), 100), std::string_view(shortText).substr(0, 3));
-    EXPECT_FALSE(placementBytes(-1, longText.c_str(), 100));
+// A placement is kept by the bytes it reads: a short text whole, a long one
+// only where its alignment reads it, with its length where the answer tells it.
+TEST(TextPlacement, IsKeptByTheBytesItReadsAndTheLengthItAnswers) {
+    std::string longText(100000, 'x');
+    for (std::size_t i = 0; i < longText.size(); i += 7) longText[i] = ' ';
+    const std::string shortText = longText.substr(0, 100);
+    const std::size_t reach = placementReach(100);
+    const char* start = longText.c_str();
+    const std::size_t size = longText.size();
+    struct Case {
+        const char* shows;
+        LONG length;
+        const char* text;
+        ULONG flags;
+        std::string_view bytes;
+        std::size_t size;
+    } cases[] = {
+        {"a short text, whole", -1, shortText.c_str(), DT_RIGHT, shortText, 100},
+        {"a short text, as far as its length", 3, shortText.c_str(), DT_CENTER, std::string_view(shortText).substr(0, 3), 3},
+        {"a long text, left: its start", -1, start, DT_LEFT, std::string_view(start, reach), size},
+        {"a long text, right: its end", -1, start, DT_RIGHT, std::string_view(start + size - reach, reach), size},
+        {"a long text, centred: around its middle", -1, start, DT_CENTER, std::string_view(start + size / 2 - reach, 2 * reach), size},
+        {"a broken line: its start, whatever its length", -1, start, DT_WORDBREAK | DT_RIGHT,
+         std::string_view(start, 4 * 100 + 256 + 4), 0},
+    };
+    for (const Case& c : cases) {
+        const PlacementKey key = placementKey(c.length, c.text, 100, c.flags);
+        EXPECT_EQ(key.bytes.data(), c.bytes.data()) << c.shows;
+        EXPECT_EQ(key.bytes.size(), c.bytes.size()) << c.shows;
+        EXPECT_EQ(key.size, c.size) << c.shows;
+    }
     EXPECT_EQ(placingFlags(DT_WORDBREAK | DT_VCENTER | DT_TEXTATTRS | DT_RIGHT), DT_WORDBREAK | DT_RIGHT);
+}
+
+// What a placement reads of a long text, cut out of it, is placed as the
+// whole text is: so a drawing need be handed only that.
+TEST(TextPlacement, ALongTextCutWhereItIsReadIsPlacedAsTheWholeText) {
+    std::string text;
+    for (int i = 0; text.size() < 50000; ++i) text += "word" + std::to_string(i) + ' ';
+    const std::size_t reach = placementReach(60);
+    const std::size_t size = text.size();
+    const struct {
+        ULONG flags;
+        std::string cut;
+    } cases[] = {
+        {DT_LEFT, text.substr(0, reach)},
+        {DT_WORDBREAK, text.substr(0, reach)},
+        {DT_RIGHT, text.substr(size - reach)},
+        {DT_CENTER, text.substr(size / 2 - reach, 2 * reach)},
+    };
+    for (const auto& c : cases) {
+        const PlacedText whole = place(text, 60, c.flags);
+        const PlacedText cut = place(c.cut, 60, c.flags);
+        EXPECT_TRUE(whole.shown == cut.shown) << "flags " << c.flags;
+        EXPECT_EQ(whole.x, cut.x) << "flags " << c.flags;
+        if (c.flags & DT_WORDBREAK) EXPECT_EQ(whole.taken, cut.taken);
+    }
 }
 
 }  // namespace

@@ -54,6 +54,10 @@ void forgetPlacements() {
 // it that differs in one thing only.
 TEST(PlacementCache, PlacesEachCallForItsOwnWidthAlignmentBreakFontAndLength) {
     const std::string words = "red green blue";
+    std::string longWords;
+    while (longWords.size() < 5000) longWords += "lorem ipsum dolor sit amet " + std::to_string(longWords.size()) + ' ';
+    std::string otherMiddle = longWords;
+    otherMiddle.replace(otherMiddle.size() / 2 - 2, 4, "WXYZ");
     const std::vector<Call> calls = {
         {"left", words, -1, 200, 0, 14},
         {"centred", words, -1, 200, DT_CENTER, 14},
@@ -67,6 +71,12 @@ TEST(PlacementCache, PlacesEachCallForItsOwnWidthAlignmentBreakFontAndLength) {
         {"only its first word given", words, 3, 200, DT_RIGHT, 14},
         {"a zero inside, up to the zero", std::string("ab\0cd", 5), -1, 200, DT_RIGHT, 14},
         {"a zero inside, given whole", std::string("ab\0cd", 5), 5, 200, DT_RIGHT, 14},
+        {"a long text, left", longWords, -1, 200, 0, 14},
+        {"a long text, right", longWords, -1, 200, DT_RIGHT, 14},
+        {"a long text, centred", longWords, -1, 200, DT_CENTER, 14},
+        {"a long text, centred, another middle", otherMiddle, -1, 200, DT_CENTER, 14},
+        {"a long text, one byte longer", longWords + 'x', -1, 200, 0, 14},
+        {"a long text, broken", longWords, -1, 200, DT_WORDBREAK, 14},
     };
     std::vector<Drawn> afresh;
     for (const Call& call : calls) {

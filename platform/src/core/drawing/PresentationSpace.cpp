@@ -1,5 +1,7 @@
 #include <platform/PresentationSpace.hpp>
 
+#include "core/text/TextPlacement.hpp"
+
 #include <array>
 
 namespace {
@@ -63,3 +65,5 @@ bool GpiSetBackColor(HPS hps, LONG value) { return hps && hps->setBackColor(valu
 bool GpiCreateLogColorTable(HPS hps, ULONG options, LONG format, LONG start, LONG count, const LONG* table) {
     return hps && hps->createLogColorTable(options, format, start, count, table);
 }
+
+std::size_t WinDrawTextReach(LONG width) { return placementReach(width); }

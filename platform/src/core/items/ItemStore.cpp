@@ -14,6 +14,11 @@ void requireItem(std::size_t index, std::size_t count) {
 
 }  // namespace
 
+std::uint64_t ItemStore::nextGeneration() noexcept {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
 void ItemStore::requireRoom() const {
     if (ends_.size() >= maxCount_)
         throw std::length_error("list box is full: it cannot hold more than " + std::to_string(maxCount_) + " items");
@@ -42,6 +47,7 @@ std::size_t ItemStore::insert(std::size_t index, std::string_view text) {
     const std::uint64_t end = at + text.size();
     ends_.insert(index, &end, 1);
     shiftEnds(index + 1, text.size());
+    generation_ = nextGeneration();
     return index;
 }
 
@@ -52,6 +58,7 @@ void ItemStore::remove(std::size_t index) {
     bytes_.erase(at, length);
     ends_.erase(index, 1);
     shiftEnds(index, -length);
+    generation_ = nextGeneration();
 }
 
 void ItemStore::replace(std::size_t index, std::string_view text) {
@@ -63,6 +70,7 @@ void ItemStore::replace(std::size_t index, std::string_view text) {
     else bytes_.erase(at + text.size(), old - text.size());
     std::memcpy(bytes_.data() + at, text.data(), std::min<std::uint64_t>(old, text.size()));
     shiftEnds(index, text.size() - old);
+    generation_ = nextGeneration();
 }
 
 std::string_view ItemStore::text(std::size_t index) const noexcept {
@@ -74,6 +82,7 @@ std::string_view ItemStore::text(std::size_t index) const noexcept {
 void ItemStore::clear() noexcept {
     bytes_.clear();
     ends_.clear();
+    generation_ = nextGeneration();
 }
 
 void ItemStore::shiftEnds(std::size_t from, std::uint64_t delta) noexcept {

@@ -19,7 +19,7 @@
 class ItemStore {
 public:
     // maxCount: as many items as the list box that shows them can address.
-    explicit ItemStore(std::size_t maxCount) : maxCount_(maxCount) {}
+    explicit ItemStore(std::size_t maxCount) : maxCount_(maxCount), generation_(nextGeneration()) {}
 
     // Appends one item; returns its index. Throws std::length_error when the
     // store already holds maxCount items.
@@ -38,8 +38,15 @@ public:
     // The bytes of item index; valid until the store next changes.
     std::string_view text(std::size_t index) const noexcept;
     void clear() noexcept;
+    // A number that changes whenever an item already in the store changes or
+    // moves (inserted, removed, replaced or cleared), not when one is
+    // appended, and that no other store of the process had: equal numbers
+    // mean the same texts at the same indexes, wherever they lie.
+    std::uint64_t generation() const noexcept { return generation_; }
 
 private:
+    static std::uint64_t nextGeneration() noexcept;
+
     std::uint64_t begin(std::size_t index) const noexcept { return index == 0 ? 0 : ends_[index - 1]; }
     void requireRoom() const;
     // Adds delta, modulo 2^64, to the end offsets of items `from` onward.
@@ -48,4 +55,5 @@ private:
     GrowingArray<char> bytes_;
     GrowingArray<std::uint64_t> ends_;
     std::size_t maxCount_;
+    std::uint64_t generation_;
 };

@@ -186,9 +186,23 @@ PlacedText placeText(LONG length, const char* text, std::int64_t width, ULONG fl
 
 ULONG placingFlags(ULONG flags) { return flags & (DT_CENTER | DT_RIGHT | DT_WORDBREAK); }
 
-std::optional<std::string_view> placementBytes(LONG length, const char* text, std::int64_t width) {
+// A broken line reads the first budget + 4 bytes. A whole text within the
+// budget is read whole; a longer one only where its alignment puts the line:
+// its start, its end, or around its middle byte (which resyncing may move on
+// by three bytes, and whose last character may read three more).
+PlacementKey placementKey(LONG length, const char* text, std::int64_t width, ULONG flags) {
     const std::size_t budget = byteBudget(width);
+    if (flags & DT_WORDBREAK) return {knownBytes(length, text, budget + 4), 0};
     const std::string_view known = knownBytes(length, text, budget + 1);
-    if (known.size() > budget) return std::nullopt;
-    return known;
+    if (known.size() <= budget) return {known, known.size()};
+    const std::size_t size = length >= 0 ? std::size_t(length) : std::strlen(text);
+    const std::size_t reach = placementReach(width);
+    if (flags & DT_RIGHT) return {std::string_view(text + size - std::min(reach, size), std::min(reach, size)), size};
+    if (flags & DT_CENTER) {
+        const std::size_t from = size / 2 > reach ? size / 2 - reach : 0;
+        return {std::string_view(text + from, std::min(size, size / 2 + reach) - from), size};
+    }
+    return {std::string_view(text, std::min(reach, size)), size};
 }
+
+std::size_t placementReach(std::int64_t width) { return byteBudget(width) + 8; }

@@ -6,7 +6,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,7 +29,17 @@ PlacedText placeText(LONG length, const char* text, std::int64_t width, ULONG fl
 // The flags that placeText reads.
 ULONG placingFlags(ULONG flags);
 
-// The bytes of text that decide its placement on a line `width` pixels wide,
-// when the whole text is short enough to be told by them (and so a placement
-// can be kept by them); nothing for a longer text.
-std::optional<std::string_view> placementBytes(LONG length, const char* text, std::int64_t width);
+// What decides a text's placement on a line `width` pixels wide under
+// flags, so that a placement can be kept by it: the bytes placeText reads of
+// the text, and the text's whole length where the placement answers it (0
+// for a broken line, whose answer does not depend on it). Two texts with the
+// same key are placed alike.
+struct PlacementKey {
+    std::string_view bytes;
+    std::size_t size = 0;
+};
+PlacementKey placementKey(LONG length, const char* text, std::int64_t width, ULONG flags);
+
+// The most bytes placeText reads of a text on a line `width` pixels wide:
+// from its start, from its end, and on either side of its middle.
+std::size_t placementReach(std::int64_t width);

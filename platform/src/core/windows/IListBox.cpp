@@ -74,9 +74,16 @@ std::size_t IListBox::addItem(const char* text) {
     return index;
 }
 
-IString IListBox::itemText(std::size_t index) const {
+IString IListBox::itemText(std::size_t index) const { return IString(itemBytes(index)); }
+
+std::string_view IListBox::itemBytes(std::size_t index) const {
     ListBoxWindow* record = ListBoxWindow::of(handle());
-    return record ? IString(record->store().text(index)) : IString();
+    return record ? record->store().text(index) : std::string_view();
+}
+
+std::uint64_t IListBox::itemsGeneration() const {
+    ListBoxWindow* record = ListBoxWindow::of(handle());
+    return record ? record->store().generation() : 0;
 }
 
 IListBox& IListBox::removeAll() {

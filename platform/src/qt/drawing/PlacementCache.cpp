@@ -13,8 +13,8 @@
 
 namespace {
 
-// What places a short text: the font as the device measures it, the line's
-// width, the flags that align or break it, and the text's bytes.
+// What places a text: the font as the device measures it, the line's width,
+// the flags that align or break it, and its placement key.
 struct PlacementLookup {
     const QFont& font;
     int dpiX;
@@ -22,22 +22,24 @@ struct PlacementLookup {
     ULONG flags;
     std::int64_t width;
     std::string_view bytes;
+    std::size_t size;
 };
 
-struct PlacementKey {
+struct KeptPlacement {
     QFont font;
     int dpiX;
     int dpiY;
     ULONG flags;
     std::int64_t width;
     std::string bytes;
+    std::size_t size;
 };
 
 struct PlacementHash {
     using is_transparent = void;
     template <class Key>
     std::size_t operator()(const Key& key) const noexcept {
-        return qHashMulti(0, key.font, key.dpiX, key.dpiY, key.flags, qint64(key.width),
+        return qHashMulti(0, key.font, key.dpiX, key.dpiY, key.flags, qint64(key.width), quint64(key.size),
                           QByteArrayView(key.bytes.data(), qsizetype(key.bytes.size())));
     }
 };
@@ -46,12 +48,12 @@ struct PlacementEqual {
     using is_transparent = void;
     template <class A, class B>
     bool operator()(const A& a, const B& b) const noexcept {
-        return a.flags == b.flags && a.width == b.width && a.dpiX == b.dpiX && a.dpiY == b.dpiY &&
+        return a.flags == b.flags && a.width == b.width && a.size == b.size && a.dpiX == b.dpiX && a.dpiY == b.dpiY &&
                std::string_view(a.bytes) == std::string_view(b.bytes) && a.font == b.font;
     }
 };
 
-using PlacementCache = RecentCache<PlacementKey, PlacedText, PlacementHash, PlacementEqual>;
+using PlacementCache = RecentCache<KeptPlacement, PlacedText, PlacementHash, PlacementEqual>;
 
 // A screen of rows holds a few hundred texts.
 PlacementCache& recentPlacements() { return keptUntilApplicationEnds<PlacementCache>(placementsKept); }
@@ -61,15 +63,11 @@ PlacementCache& recentPlacements() { return keptUntilApplicationEnds<PlacementCa
 const PlacedText& placeInFont(LONG length, const char* text, std::int64_t width, ULONG flags, const QFont& font,
                               QPaintDevice* device) {
     const QtTextMeasurer measurer(font, device);
-    const std::optional<std::string_view> bytes = placementBytes(length, text, width);
-    if (!bytes) {
-        static PlacedText placedLast;
-        placedLast = placeText(length, text, width, flags, measurer);
-        return placedLast;
-    }
+    const PlacementKey key = placementKey(length, text, width, flags);
     const PlacementLookup lookup{font, device ? device->logicalDpiX() : 0, device ? device->logicalDpiY() : 0,
-                                 placingFlags(flags), width, *bytes};
+                                 placingFlags(flags), width, key.bytes, key.size};
     return recentPlacements().get(
-        lookup, [&] { return PlacementKey{font, lookup.dpiX, lookup.dpiY, lookup.flags, width, std::string(*bytes)}; },
+        lookup,
+        [&] { return KeptPlacement{font, lookup.dpiX, lookup.dpiY, lookup.flags, width, std::string(key.bytes), key.size}; },
         [&] { return placeText(length, text, width, flags, measurer); });
 }
