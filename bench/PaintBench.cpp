@@ -14,6 +14,8 @@
 #include "TableViewPeer.hpp"
 #include "ViewerTable.hpp"
 
+#include <platform/testing/TestDriver.hpp>
+
 #include <QCoreApplication>
 #include <QScrollBar>
 #include <QStandardItemModel>
@@ -40,9 +42,8 @@ public:
         if (!windows.viewer) {
             windows.viewer = std::make_unique<ViewerTable>();
             windows.viewer->read(file.path.c_str());
-            PaintWatch watch(windows.viewer->viewport());
-            windows.viewer->show(IRectangle(0, 0, windowWidth, windowHeight));
-            watch.waitForPaint();
+            ViewerTable& viewer = *windows.viewer;
+            TestDriver::paintAfter(viewer.table(), [&] { viewer.show(IRectangle(0, 0, windowWidth, windowHeight)); });
         }
         return *windows.viewer;
     }
@@ -75,9 +76,8 @@ Loaded loaded;
 void paintViewer(benchmark::State& state, const RowFile& file, bool middle) {
     ViewerTable& viewer = loaded.viewer(file);
     viewer.table().setTop(middle ? file.rows / 2 : 0);
-    QCoreApplication::processEvents();
-    QWidget& viewport = viewer.viewport();
-    for (auto _ : state) viewport.repaint();
+    TestDriver::pumpEvents();
+    for (auto _ : state) TestDriver::repaintNow(viewer.table());
 }
 
 void paintTable(benchmark::State& state, const RowFile& file, bool middle) {
@@ -93,32 +93,34 @@ void paintTable(benchmark::State& state, const RowFile& file, bool middle) {
 // shows rows it has not seen for long (the fields that recur, cities, dates
 // and words, may still be found again). One round unmeasured first leaves the
 // drawing as steady scrolling keeps it, whatever ran before.
-template <class ScrollTo>
-void scrollPages(benchmark::State& state, const RowFile& file, QWidget& viewport, int page, ScrollTo scrollTo) {
+template <class ScrollTo, class Repaint>
+void scrollPages(benchmark::State& state, const RowFile& file, int page, ScrollTo scrollTo, Repaint repaint) {
     constexpr std::size_t scrolledRows = 960;
     const std::size_t pages = std::max<std::size_t>(1, std::min(file.rows, scrolledRows) / std::size_t(page));
     for (std::size_t step = 0; step < pages; ++step) {
         scrollTo(step * std::size_t(page));
-        viewport.repaint();
+        repaint();
     }
     std::size_t step = 0;
     for (auto _ : state) {
         scrollTo((step++ % pages) * std::size_t(page));
-        viewport.repaint();
+        repaint();
     }
 }
 
 void scrollViewer(benchmark::State& state, const RowFile& file) {
     ViewerTable& viewer = loaded.viewer(file);
-    QWidget& viewport = viewer.viewport();
-    const int page = std::max(1, viewport.height() / viewer.rowHeight());
-    scrollPages(state, file, viewport, page, [&](std::size_t top) { viewer.table().setTop(top); });
+    const int page = std::max(1, int(TestDriver::areaSize(viewer.table()).height) / viewer.rowHeight());
+    scrollPages(
+        state, file, page, [&](std::size_t top) { viewer.table().setTop(top); },
+        [&] { TestDriver::repaintNow(viewer.table()); });
 }
 
 void scrollTable(benchmark::State& state, const RowFile& file) {
     QTableView& view = loaded.table(file).view();
     QScrollBar& bar = *view.verticalScrollBar();
-    scrollPages(state, file, *view.viewport(), bar.pageStep(), [&](std::size_t top) { bar.setValue(int(top)); });
+    scrollPages(
+        state, file, bar.pageStep(), [&](std::size_t top) { bar.setValue(int(top)); }, [&] { view.viewport()->repaint(); });
 }
 
 void registerSize(PeerReport& report, const RowFile& file, const RowFile& smallest, const RowFile& peerFile) {

@@ -15,6 +15,8 @@
 #include "TableViewPeer.hpp"
 #include "ViewerTable.hpp"
 
+#include <platform/testing/TestDriver.hpp>
+
 #include <QCoreApplication>
 #include <QStandardItemModel>
 
@@ -42,11 +44,11 @@ void showViewer(benchmark::State& state, const RowFile& file) {
         state.PauseTiming();
         auto viewer = std::make_unique<ViewerTable>();
         viewer->read(file.path.c_str());
-        PaintWatch watch(viewer->viewport());
         flushCaches();
         state.ResumeTiming();
-        viewer->show(IRectangle(0, 0, windowWidth, windowHeight));
-        if (!watch.waitForPaint()) state.SkipWithError("never painted");
+        const bool painted =
+            TestDriver::paintAfter(viewer->table(), [&] { viewer->show(IRectangle(0, 0, windowWidth, windowHeight)); });
+        if (!painted) state.SkipWithError("never painted");
         state.PauseTiming();
         viewer.reset();
         QCoreApplication::processEvents();

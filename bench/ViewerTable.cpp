@@ -1,7 +1,5 @@
 #include "ViewerTable.hpp"
 
-#include <qt/QtAccess.hpp>
-
 #include <ViewerColumns.hpp>
 
 ViewerTable::ViewerTable() : frame_(std::make_unique<IFrameWindow>(1000, 2)) {
@@ -26,8 +24,6 @@ void ViewerTable::show(const IRectangle& place) {
     frame_->show(true);
     frame_->setFocus();
 }
-
-QWidget& ViewerTable::viewport() { return *qtViewport(table_->handle()); }
 
 int ViewerTable::rowHeight() {
     IListBoxSizeItemEvent size;

@@ -8,8 +8,6 @@
 
 #include <memory>
 
-class QWidget;
-
 // The viewer's window as its main function builds it: a frame whose client
 // is a ColumnListBox with two lines per row, both grid lines and the seven
 // fixed columns. Rows are added through the viewer's own reading code.
@@ -25,9 +23,9 @@ public:
     void show(const IRectangle& place);
 
     IFrameWindow& frame() { return *frame_; }
+    // Benchmarks reach the area the rows are painted in through the test
+    // driver, which takes the control as its window.
     ColumnListBox& table() { return *table_; }
-    // The area the list box paints its rows in.
-    QWidget& viewport();
     // How high the control makes each row.
     int rowHeight();
 
