@@ -1,8 +1,10 @@
 // Painting the viewer's window, 600 by 800, with its seven columns and
-// two-line rows: a full repaint at the top and in the middle of a thousand,
-// a million and ten million rows, and scrolling a page and repainting. The
-// peer is a QTableView over a QStandardItemModel of the same fields, at a
-// thousand and a million rows (ten million would need some 19 GB).
+// two-line rows: a full repaint at the top and in the middle of a thousand
+// to ten million rows, and scrolling a page and repainting; how each grows
+// with the rows is a fit over every size. The peer is a QTableView over a
+// QStandardItemModel of the same fields, at the fewest rows and at a million
+// (ten million would need some 19 GB). And a full repaint of a window whose
+// rows are 200 MB each, beside the same window of short rows.
 //
 //   paint_bench [--rows=N,N...] [Google Benchmark flags]
 
@@ -12,6 +14,8 @@
 #include "QtPeers.hpp"
 #include "RowFile.hpp"
 #include "TableViewPeer.hpp"
+#include "ResidentMemory.hpp"
+#include "RowGenerator.hpp"
 #include "ViewerTable.hpp"
 
 #include <platform/testing/TestDriver.hpp>
@@ -59,8 +63,13 @@ public:
         }
         return *windows.table;
     }
+    // The window of rows of 200 MB each (hugeRow()).
+    ViewerTable& hugeRows();
     // While Qt is still there to take the windows down.
-    void release() { windows_.clear(); }
+    void release() {
+        windows_.clear();
+        hugeRows_.reset();
+    }
 
 private:
     struct Windows {
@@ -69,6 +78,7 @@ private:
         std::unique_ptr<TableViewPeer> table;  // declared last: goes before its model
     };
     std::map<std::size_t, Windows> windows_;
+    std::unique_ptr<ViewerTable> hugeRows_;
 };
 
 Loaded loaded;
@@ -123,16 +133,79 @@ void scrollTable(benchmark::State& state, const RowFile& file) {
         state, file, bar.pageStep(), [&](std::size_t top) { bar.setValue(int(top)); }, [&] { view.viewport()->repaint(); });
 }
 
-void registerSize(PeerReport& report, const RowFile& file, const RowFile& smallest, const RowFile& peerFile) {
+// Rows of 200 MB: the fields of one generated row after another, each
+// field joined to the same field of the rows before by a blank, until the
+// row has its size. So every column gets a realistic field of 28 MB.
+std::string hugeRow() {
+    constexpr std::size_t rowBytes = std::size_t(200) << 20;
+    constexpr int fields = 7;
+    std::vector<std::string> joined(fields);
+    RowGenerator generator;
+    std::string line;
+    for (std::size_t bytes = 0; bytes < rowBytes;) {
+        generator.next(line);
+        std::string_view rest = line;
+        for (std::string& field : joined) {
+            const std::size_t end = std::min(rest.find('\t'), rest.size());
+            if (!field.empty()) field += ' ';
+            field += rest.substr(0, end);
+            bytes += end + 1;
+            rest.remove_prefix(std::min(end + 1, rest.size()));
+        }
+    }
+    std::string row;
+    for (const std::string& field : joined) row += (row.empty() ? "" : "\t") + field;
+    return row;
+}
+
+// As many huge rows as the window shows, and one more, half of it in view.
+int hugeRowCount() { return windowHeight / ViewerTable().rowHeight() + 2; }
+
+ViewerTable& Loaded::hugeRows() {
+    if (!hugeRows_) {
+        hugeRows_ = std::make_unique<ViewerTable>();
+        ViewerTable& viewer = *hugeRows_;
+        const std::string row = hugeRow();
+        for (int i = hugeRowCount(); i > 0; --i) viewer.table().addItem(row.c_str());
+        TestDriver::paintAfter(viewer.table(), [&] { viewer.show(IRectangle(0, 0, windowWidth, windowHeight)); });
+    }
+    return *hugeRows_;
+}
+
+void paintHugeRows(benchmark::State& state) {
+    ViewerTable& viewer = loaded.hugeRows();
+    for (auto _ : state) TestDriver::repaintNow(viewer.table());
+}
+
+void registerHugeRows(PeerReport& report, const RowFile& shortRows) {
+    const double needed = double(hugeRowCount() + 1) * double(std::size_t(200) << 20) * 1.1 + double(std::size_t(1) << 30);
+    if (double(availableMemory()) < needed) {
+        char why[160];
+        std::snprintf(why, sizeof why, "repaint of 200 MB rows skipped: needs %.1f GB of available memory, %.1f GB are", needed / 1e9,
+                      double(availableMemory()) / 1e9);
+        report.note(why);
+        return;
+    }
+    // Seconds a repaint today: a few repetitions.
+    PeerReport::keepFastest(*benchmark::RegisterBenchmark("Paint/ColumnListBox/200 MB rows/top", paintHugeRows)
+                                 ->Unit(benchmark::kMillisecond)
+                                 ->Iterations(1)
+                                 ->Repetitions(3));
+    // Painting bounded by what is shown would keep this within twice the short rows' repaint.
+    report.compare({"repaint at top: 200 MB rows vs short rows (" + std::to_string(shortRows.rows) + " rows)",
+                    {"Paint/ColumnListBox/200 MB rows/top", Figure::cpuTime},
+                    {{"Paint/ColumnListBox/" + std::to_string(shortRows.rows) + "/top", Figure::cpuTime}},
+                    2.0});
+}
+
+void registerSize(PeerReport& report, const RowFile& file, bool withPeer, const RowFile& peerFile) {
     const std::string size = std::to_string(file.rows);
-    const bool withPeer = file.rows <= peerMostRows;
     // Paints are short and the machine may be busy: many short repetitions, counted by the fastest.
     auto add = [&](const std::string& name, auto run) {
         PeerReport::keepFastest(*benchmark::RegisterBenchmark(name.c_str(), run, file)
                                      ->Unit(benchmark::kMicrosecond)
                                      ->MinTime(0.04)
-                                     ->Repetitions(25)
-                                     ->ReportAggregatesOnly(true));
+                                     ->Repetitions(25));
     };
     add("Paint/ColumnListBox/" + size + "/top", [](benchmark::State& s, const RowFile& f) { paintViewer(s, f, false); });
     add("Paint/ColumnListBox/" + size + "/middle", [](benchmark::State& s, const RowFile& f) { paintViewer(s, f, true); });
@@ -142,11 +215,12 @@ void registerSize(PeerReport& report, const RowFile& file, const RowFile& smalle
         add("Paint/QTableView/" + size + "/middle", [](benchmark::State& s, const RowFile& f) { paintTable(s, f, true); });
         add("Scroll/QTableView/" + size, scrollTable);
     }
+    // Only where the peer ran, or beyond its largest size.
+    if (!withPeer && file.rows <= peerMostRows) return;
 
     // Painting is one thread's work: its CPU time is what a busy machine disturbs least.
     auto cpu = [](const std::string& name) { return Figure{name, Figure::cpuTime}; };
     const std::string peerSize = std::to_string(peerFile.rows);
-    const std::string small = std::to_string(smallest.rows);
     const std::string note = withPeer ? " (" + size + " rows)" : " (" + size + " rows; peer at " + peerSize + ")";
     for (const char* where : {"top", "middle"}) {
         report.compare({std::string("repaint at ") + where + ": ColumnListBox vs QTableView" + note,
@@ -156,29 +230,46 @@ void registerSize(PeerReport& report, const RowFile& file, const RowFile& smalle
     }
     report.compare({"scroll+repaint: ColumnListBox vs QTableView" + note, cpu("Scroll/ColumnListBox/" + size),
                     {cpu("Scroll/QTableView/" + peerSize)}});
-    if (file.rows == smallest.rows) return;
-    const std::string scale = " (" + size + " vs " + small + " rows)";
-    for (const char* where : {"top", "middle"}) {
-        report.compare({std::string("repaint at ") + where + ": ColumnListBox" + scale, cpu("Paint/ColumnListBox/" + size + "/" + where),
-                        {cpu("Paint/ColumnListBox/" + small + "/" + where)}, 1.15, "", 1 / 1.15});
-    }
-    report.compare({"scroll+repaint: ColumnListBox" + scale, cpu("Scroll/ColumnListBox/" + size),
-                    {cpu("Scroll/ColumnListBox/" + small)}, 1.15, "", 1 / 1.15});
-    if (withPeer)
-        report.compare({"repaint at top: QTableView" + scale, cpu("Paint/QTableView/" + size + "/top"),
-                        {cpu("Paint/QTableView/" + small + "/top")}});
+}
+
+// Nothing may cost time by the row: each figure's growth from the fewest
+// rows to the most, fitted over every size, within 15%.
+void registerScaling(PeerReport& report, const std::vector<RowFile>& files, const std::vector<const RowFile*>& peerFiles) {
+    auto fit = [&](const std::string& title, const std::string& prefix, const std::string& suffix,
+                   const std::vector<const RowFile*>& sizes, bool judged) {
+        ScalingFit scaling{title, {}, Figure::cpuTime};
+        for (const RowFile* file : sizes) scaling.runs.emplace_back(prefix + std::to_string(file->rows) + suffix, double(file->rows));
+        if (judged) scaling.atMost = 1.15, scaling.atLeast = 1 / 1.15;
+        report.fit(scaling);
+    };
+    std::vector<const RowFile*> all;
+    for (const RowFile& file : files) all.push_back(&file);
+    fit("scaling: repaint at top, ColumnListBox", "Paint/ColumnListBox/", "/top", all, true);
+    fit("scaling: repaint at middle, ColumnListBox", "Paint/ColumnListBox/", "/middle", all, true);
+    fit("scaling: scroll+repaint, ColumnListBox", "Scroll/ColumnListBox/", "", all, true);
+    fit("scaling: repaint at top, QTableView", "Paint/QTableView/", "/top", peerFiles, false);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const BenchOptions options =
-        BenchOptions::parse(argc, argv, {1000, 1'000'000, 10'000'000}, {"--benchmark_enable_random_interleaving=true"});
+    const BenchOptions options = BenchOptions::parse(argc, argv, {1000, 10'000, 100'000, 1'000'000, 10'000'000},
+                                                     {"--benchmark_enable_random_interleaving=true"});
     startQt();
     PeerReport report;
     std::vector<RowFile> files;
     for (std::size_t rows : options.rows) files.push_back(RowFile::ofRows(rows));
-    for (const RowFile& file : files) registerSize(report, file, files.front(), peerFileFor(file, files, peerMostRows));
+    std::sort(files.begin(), files.end(), [](const RowFile& a, const RowFile& b) { return a.rows < b.rows; });
+    // The peer at the fewest rows and at the most it is filled with.
+    const RowFile& largestPeer = peerFileFor(files.back(), files, peerMostRows);
+    std::vector<const RowFile*> peerFiles = {&files.front()};
+    if (&largestPeer != &files.front()) peerFiles.push_back(&largestPeer);
+    for (const RowFile& file : files) {
+        const bool withPeer = std::find(peerFiles.begin(), peerFiles.end(), &file) != peerFiles.end();
+        registerSize(report, file, withPeer, withPeer ? file : largestPeer);
+    }
+    registerScaling(report, files, peerFiles);
+    registerHugeRows(report, files.front());
     const int status = runBenchmarks(report);
     loaded.release();
     return status;
