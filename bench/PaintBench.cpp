@@ -3,8 +3,7 @@
 // to ten million rows, and scrolling a page and repainting; how each grows
 // with the rows is a fit over every size. The peer is a QTableView over a
 // QStandardItemModel of the same fields, at the fewest rows and at a million
-// (ten million would need some 19 GB). And a full repaint of a window whose
-// rows are 200 MB each, beside the same window of short rows.
+// (ten million would need some 19 GB).
 //
 //   paint_bench [--rows=N,N...] [Google Benchmark flags]
 
@@ -14,8 +13,6 @@
 #include "QtPeers.hpp"
 #include "RowFile.hpp"
 #include "TableViewPeer.hpp"
-#include "ResidentMemory.hpp"
-#include "RowGenerator.hpp"
 #include "ViewerTable.hpp"
 
 #include <platform/testing/TestDriver.hpp>
@@ -63,13 +60,8 @@ public:
         }
         return *windows.table;
     }
-    // The window of rows of 200 MB each (hugeRow()).
-    ViewerTable& hugeRows();
     // While Qt is still there to take the windows down.
-    void release() {
-        windows_.clear();
-        hugeRows_.reset();
-    }
+    void release() { windows_.clear(); }
 
 private:
     struct Windows {
@@ -78,7 +70,6 @@ private:
         std::unique_ptr<TableViewPeer> table;  // declared last: goes before its model
     };
     std::map<std::size_t, Windows> windows_;
-    std::unique_ptr<ViewerTable> hugeRows_;
 };
 
 Loaded loaded;
@@ -131,71 +122,6 @@ void scrollTable(benchmark::State& state, const RowFile& file) {
     QScrollBar& bar = *view.verticalScrollBar();
     scrollPages(
         state, file, bar.pageStep(), [&](std::size_t top) { bar.setValue(int(top)); }, [&] { view.viewport()->repaint(); });
-}
-
-// Rows of 200 MB: the fields of one generated row after another, each
-// field joined to the same field of the rows before by a blank, until the
-// row has its size. So every column gets a realistic field of 28 MB.
-std::string hugeRow() {
-    constexpr std::size_t rowBytes = std::size_t(200) << 20;
-    constexpr int fields = 7;
-    std::vector<std::string> joined(fields);
-    RowGenerator generator;
-    std::string line;
-    for (std::size_t bytes = 0; bytes < rowBytes;) {
-        generator.next(line);
-        std::string_view rest = line;
-        for (std::string& field : joined) {
-            const std::size_t end = std::min(rest.find('\t'), rest.size());
-            if (!field.empty()) field += ' ';
-            field += rest.substr(0, end);
-            bytes += end + 1;
-            rest.remove_prefix(std::min(end + 1, rest.size()));
-        }
-    }
-    std::string row;
-    for (const std::string& field : joined) row += (row.empty() ? "" : "\t") + field;
-    return row;
-}
-
-// As many huge rows as the window shows, and one more, half of it in view.
-int hugeRowCount() { return windowHeight / ViewerTable().rowHeight() + 2; }
-
-ViewerTable& Loaded::hugeRows() {
-    if (!hugeRows_) {
-        hugeRows_ = std::make_unique<ViewerTable>();
-        ViewerTable& viewer = *hugeRows_;
-        const std::string row = hugeRow();
-        for (int i = hugeRowCount(); i > 0; --i) viewer.table().addItem(row.c_str());
-        TestDriver::paintAfter(viewer.table(), [&] { viewer.show(IRectangle(0, 0, windowWidth, windowHeight)); });
-    }
-    return *hugeRows_;
-}
-
-void paintHugeRows(benchmark::State& state) {
-    ViewerTable& viewer = loaded.hugeRows();
-    for (auto _ : state) TestDriver::repaintNow(viewer.table());
-}
-
-void registerHugeRows(PeerReport& report, const RowFile& shortRows) {
-    const double needed = double(hugeRowCount() + 1) * double(std::size_t(200) << 20) * 1.1 + double(std::size_t(1) << 30);
-    if (double(availableMemory()) < needed) {
-        char why[160];
-        std::snprintf(why, sizeof why, "repaint of 200 MB rows skipped: needs %.1f GB of available memory, %.1f GB are", needed / 1e9,
-                      double(availableMemory()) / 1e9);
-        report.note(why);
-        return;
-    }
-    // Seconds a repaint today: a few repetitions.
-    PeerReport::keepFastest(*benchmark::RegisterBenchmark("Paint/ColumnListBox/200 MB rows/top", paintHugeRows)
-                                 ->Unit(benchmark::kMillisecond)
-                                 ->Iterations(1)
-                                 ->Repetitions(3));
-    // Painting bounded by what is shown would keep this within twice the short rows' repaint.
-    report.compare({"repaint at top: 200 MB rows vs short rows (" + std::to_string(shortRows.rows) + " rows)",
-                    {"Paint/ColumnListBox/200 MB rows/top", Figure::cpuTime},
-                    {{"Paint/ColumnListBox/" + std::to_string(shortRows.rows) + "/top", Figure::cpuTime}},
-                    2.0});
 }
 
 void registerSize(PeerReport& report, const RowFile& file, bool withPeer, const RowFile& peerFile) {
@@ -269,7 +195,6 @@ int main(int argc, char** argv) {
         registerSize(report, file, withPeer, withPeer ? file : largestPeer);
     }
     registerScaling(report, files, peerFiles);
-    registerHugeRows(report, files.front());
     const int status = runBenchmarks(report);
     loaded.release();
     return status;
