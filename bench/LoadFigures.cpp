@@ -12,6 +12,8 @@ double grownBy(std::size_t after, std::size_t before) { return after > before ? 
 }  // namespace
 
 void LoadFigures::start() {
+    // Every load starts from memory the machine holds, as much as the viewer keeps and more.
+    holdFreeMemory(std::size_t(double(file_.bytes) * 1.25));
     releaseFreedMemory();
     residentBefore_ = residentBytes();
     resetPeakResident();

@@ -8,8 +8,9 @@
 #include <cstddef>
 
 // Times one load per iteration and takes the resident bytes it keeps and the
-// most it held at once: the freed heap is given back and the peak started
-// over before the load, and both are read right after it. Sets the counters
+// most it held at once: memory the machine holds is made ready
+// (holdFreeMemory), the freed heap is given back and the peak started over
+// before the load, and both are read right after it. Sets the counters
 // the load comparisons use, per row, once finish() is called: ns_per_row,
 // kept_per_row and peak_per_row (the most that any iteration of the run
 // kept, and held at its peak), file_per_row and budget_per_row (the line

@@ -1,6 +1,7 @@
 #include "ResidentMemory.hpp"
 
 #include <malloc.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -49,3 +50,14 @@ void resetPeakResident() {
 void releaseFreedMemory() { malloc_trim(0); }
 
 std::size_t availableMemory() { return kibibytesField("/proc/meminfo", "MemAvailable:"); }
+
+void holdFreeMemory(std::size_t bytes) {
+    if (bytes == 0) return;
+    void* area = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (area == MAP_FAILED) return;
+    ::madvise(area, bytes, MADV_HUGEPAGE);
+    auto* page = static_cast<volatile char*>(area);
+    const std::size_t pageSize = std::size_t(sysconf(_SC_PAGESIZE));
+    for (std::size_t at = 0; at < bytes; at += pageSize) page[at] = 1;
+    ::munmap(area, bytes);
+}

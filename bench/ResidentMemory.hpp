@@ -15,6 +15,13 @@ void resetPeakResident();
 // taken next counts only what is still in use.
 void releaseFreedMemory();
 
+// Writes to every page of `bytes` of fresh memory (huge pages where the
+// kernel has them) and frees it again, so that a load right after finds
+// memory that the machine holds: a virtual machine hands memory that stays
+// free for a few seconds back to its host (free page reporting), and the
+// first touch of it again costs many times a touch of held memory.
+void holdFreeMemory(std::size_t bytes);
+
 // Bytes the system could give the process now without swapping
 // (MemAvailable of /proc/meminfo); 0 when it does not say.
 std::size_t availableMemory();
