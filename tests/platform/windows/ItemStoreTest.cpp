@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -75,6 +77,36 @@ TEST(ItemStore, RefusesAnItemBeyondWhatTheViewAddressesInsteadOfWrapping) {
     }
     EXPECT_EQ(store.count(), 3u);
     EXPECT_EQ(store.text(2), "c");
+}
+
+// Offsets are only numbers: ones far past 4 GiB cost no memory here.
+constexpr std::uint64_t gib4 = std::uint64_t(1) << 32;
+
+TEST(GrowingOffsets, KeepsOffsetsPastEach4GiBExactly) {
+    const std::vector<std::uint64_t> offsets = {
+        0, 7, gib4 - 1, gib4, gib4,  // the boundary itself, twice
+        gib4 + 7, 3 * gib4 + 1,      // one step past two boundaries
+        3 * gib4 + 1, std::uint64_t(1) << 40,
+    };
+    GrowingOffsets ends;
+    for (std::uint64_t offset : offsets) ends.push_back(offset);
+    ASSERT_EQ(ends.size(), offsets.size());
+    for (std::size_t i = 0; i < offsets.size(); ++i) EXPECT_EQ(ends[i], offsets[i]) << "offset " << i;
+}
+
+TEST(GrowingOffsets, PopBackForgetsTheBoundariesOnlyTheLastOffsetCrossed) {
+    GrowingOffsets ends;
+    ends.push_back(gib4 - 1);
+    ends.push_back(3 * gib4 + 5);
+    ends.pop_back();
+    ends.push_back(gib4 + 2);
+    ASSERT_EQ(ends.size(), 2u);
+    EXPECT_EQ(ends[0], gib4 - 1);
+    EXPECT_EQ(ends[1], gib4 + 2);
+    ends.pop_back();
+    ends.pop_back();
+    ends.push_back(9);
+    EXPECT_EQ(ends[0], 9u);
 }
 
 }  // namespace
