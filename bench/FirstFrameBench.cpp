@@ -5,7 +5,8 @@
 //  - the empty-window floor: a minimal Qt program showing an empty list view,
 //  - less showing its first screen of the same file in a tmux pane.
 // The first-paint probe, preloaded into both Qt programs, tells when the
-// frame is done and ends the program. Each file is made for the run in
+// frame is done and ends the program. Each of them starts from memory the
+// machine holds, as the loads do (holdFreeMemory). Each file is made for the run in
 // $TMPDIR and removed once its size's figures are taken; a size for which
 // memory or disk is short is skipped, and the report says so.
 //
@@ -54,8 +55,13 @@ void release(std::size_t rows) {
     if (--size.callsLeft == 0) size.scratch.reset();
 }
 
-void firstPaint(benchmark::State& state, const std::vector<std::string>& command) {
+// Memory the machine holds for everything timed here, as for the loads
+// (holdFreeMemory): as much as the viewer keeps of a file, and more.
+std::size_t heldFor(std::size_t rows) { return std::size_t(double(RowFile::expectedBytes(rows)) * 1.25); }
+
+void firstPaint(benchmark::State& state, const std::vector<std::string>& command, std::size_t rows) {
     for (auto _ : state) {
+        holdFreeMemory(heldFor(rows));
         const std::optional<double> seconds = secondsToFirstPaint(command, FIRST_PAINT_PROBE, childEnvironment);
         if (!seconds) {
             state.SkipWithError(("no first paint from " + command[0]).c_str());
@@ -65,15 +71,18 @@ void firstPaint(benchmark::State& state, const std::vector<std::string>& command
     }
 }
 
+void emptyWindow(benchmark::State& state) { firstPaint(state, {EMPTY_LIST_VIEW}, 0); }
+
 void quenda(benchmark::State& state, std::size_t rows) {
     const RowFile& file = acquire(rows);
-    firstPaint(state, {QUENDA, file.path});
+    firstPaint(state, {QUENDA, file.path}, rows);
     release(rows);
 }
 
 void less(benchmark::State& state, std::size_t rows) {
     const RowFile& file = acquire(rows);
     for (auto _ : state) {
+        holdFreeMemory(heldFor(rows));
         const std::optional<double> seconds = pager->secondsToFirstScreen(file.path);
         if (!seconds) {
             state.SkipWithError("no first screen from less");
@@ -87,6 +96,7 @@ void less(benchmark::State& state, std::size_t rows) {
 void physicalLimit(benchmark::State& state, std::size_t rows) {
     const RowFile& file = acquire(rows);
     for (auto _ : state) {
+        holdFreeMemory(heldFor(rows));
         const auto startedAt = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(LoadedLines::atPhysicalLimit(file.path.c_str()));
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - startedAt).count());
@@ -154,7 +164,7 @@ int main(int argc, char** argv) {
     childEnvironment = {"DISPLAY=" + display.name(), "QT_QPA_PLATFORM=xcb"};
     pager = std::make_unique<PagerRun>();
     PeerReport report;
-    PeerReport::keepFastest(*benchmark::RegisterBenchmark("FirstFrame/EmptyListView", firstPaint, std::vector<std::string>{EMPTY_LIST_VIEW})
+    PeerReport::keepFastest(*benchmark::RegisterBenchmark("FirstFrame/EmptyListView", emptyWindow)
                                  ->UseManualTime()
                                  ->Unit(benchmark::kMillisecond)
                                  ->Iterations(1)
