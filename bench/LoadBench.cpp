@@ -201,7 +201,8 @@ void registerPeers(PeerReport& report, const RowFile& file) {
 
 void registerScaling(PeerReport& report, const std::vector<RowFile>& files) {
     if (files.size() < 2) return;
-    ScalingFit viewerFit{"scaling: viewer's load time per row", {}, "", true, 1.10, 1 / 1.10};
+    // Nothing may cost more by the row at more rows.
+    ScalingFit viewerFit{"scaling: viewer's load time per row", {}, "", true, 1.10};
     ScalingFit limitFit{"scaling: physical limit's load time per row", {}, "", true};
     for (const RowFile& file : files) {
         viewerFit.runs.emplace_back(loadName("Viewer", file), double(file.rows));

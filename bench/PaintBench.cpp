@@ -159,13 +159,13 @@ void registerSize(PeerReport& report, const RowFile& file, bool withPeer, const 
 }
 
 // Nothing may cost time by the row: each figure's growth from the fewest
-// rows to the most, fitted over every size, within 15%.
+// rows to the most, fitted over every size, at most 15%.
 void registerScaling(PeerReport& report, const std::vector<RowFile>& files, const std::vector<const RowFile*>& peerFiles) {
     auto fit = [&](const std::string& title, const std::string& prefix, const std::string& suffix,
                    const std::vector<const RowFile*>& sizes, bool judged) {
         ScalingFit scaling{title, {}, Figure::cpuTime};
         for (const RowFile* file : sizes) scaling.runs.emplace_back(prefix + std::to_string(file->rows) + suffix, double(file->rows));
-        if (judged) scaling.atMost = 1.15, scaling.atLeast = 1 / 1.15;
+        if (judged) scaling.atMost = 1.15;
         report.fit(scaling);
     };
     std::vector<const RowFile*> all;

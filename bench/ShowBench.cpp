@@ -112,9 +112,9 @@ void registerSize(PeerReport& report, const RowFile& file, bool withPeer, const 
 }
 
 // Nothing in showing may cost time by the row: the growth from the fewest
-// rows to the most, fitted over every size, within 15%.
+// rows to the most, fitted over every size, at most 15%.
 void registerScaling(PeerReport& report, const std::vector<RowFile>& files, const std::vector<const RowFile*>& peerFiles) {
-    ScalingFit viewer{"scaling: show, ColumnListBox", {}, Figure::cpuTime, false, 1.15, 1 / 1.15};
+    ScalingFit viewer{"scaling: show, ColumnListBox", {}, Figure::cpuTime, false, 1.15};
     for (const RowFile& file : files) viewer.runs.emplace_back("Show/ColumnListBox/" + std::to_string(file.rows), double(file.rows));
     ScalingFit table{"scaling: show, QTableView", {}, Figure::cpuTime};
     for (const RowFile* file : peerFiles) table.runs.emplace_back("Show/QTableView/" + std::to_string(file->rows), double(file->rows));
