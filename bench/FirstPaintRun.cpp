@@ -21,17 +21,16 @@ long long monotonicNanoseconds() {
     return static_cast<long long>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
 }
 
-std::vector<std::string> childEnvironment(const std::string& probe) {
-    std::vector<std::string> variables;
-    bool platformGiven = false;
-    for (char** variable = environ; *variable; ++variable) {
-        if (std::strncmp(*variable, "LD_PRELOAD=", 11) == 0) continue;
-        platformGiven = platformGiven || std::strncmp(*variable, "QT_QPA_PLATFORM=", 16) == 0;
-        variables.emplace_back(*variable);
-    }
-    variables.push_back("LD_PRELOAD=" + probe);
-    if (!platformGiven) variables.emplace_back("QT_QPA_PLATFORM=offscreen");
-    return variables;
+std::vector<std::string> childEnvironment(const std::string& probe, std::vector<std::string> given) {
+    given.push_back("LD_PRELOAD=" + probe);
+    auto isGiven = [&given](const char* variable) {
+        for (const std::string& set : given)
+            if (std::strncmp(variable, set.c_str(), set.find('=') + 1) == 0) return true;
+        return false;
+    };
+    for (char** variable = environ; *variable; ++variable)
+        if (!isGiven(*variable)) given.emplace_back(*variable);
+    return given;
 }
 
 std::vector<char*> pointers(std::vector<std::string>& strings) {
@@ -41,10 +40,10 @@ std::vector<char*> pointers(std::vector<std::string>& strings) {
     return result;
 }
 
-// The first line the child writes, up to a minute after it started.
+// The first line the child writes, up to two minutes after it started.
 std::string firstLine(int from) {
     std::string line;
-    const long long deadline = monotonicNanoseconds() + 60'000'000'000LL;
+    const long long deadline = monotonicNanoseconds() + 120'000'000'000LL;
     char c;
     while (line.find('\n') == std::string::npos) {
         pollfd waiting{from, POLLIN, 0};
@@ -57,7 +56,8 @@ std::string firstLine(int from) {
 
 }  // namespace
 
-std::optional<double> secondsToFirstPaint(const std::vector<std::string>& command, const std::string& probe) {
+std::optional<double> secondsToFirstPaint(const std::vector<std::string>& command, const std::string& probe,
+                                          const std::vector<std::string>& environment) {
     int output[2];
     if (::pipe2(output, O_CLOEXEC) != 0) return std::nullopt;
     posix_spawn_file_actions_t actions;
@@ -66,7 +66,7 @@ std::optional<double> secondsToFirstPaint(const std::vector<std::string>& comman
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
 
     std::vector<std::string> arguments = command;
-    std::vector<std::string> variables = childEnvironment(probe);
+    std::vector<std::string> variables = childEnvironment(probe, environment);
     std::vector<char*> argv = pointers(arguments);
     std::vector<char*> envp = pointers(variables);
 

@@ -7,11 +7,14 @@
 #include <chrono>
 #include <cstddef>
 
-// Times one load per iteration and takes the resident bytes it keeps: the
-// freed heap is given back before the load and the resident set is read
-// before and after it. Sets the counters the load comparisons use, per row:
-// ns_per_row, kept_per_row (the most that any iteration of the run kept), file_per_row,
-// budget_per_row (line bytes + 16), once finish() is called.
+// Times one load per iteration and takes the resident bytes it keeps and the
+// most it held at once: memory the machine holds is made ready
+// (holdFreeMemory), the freed heap is given back and the peak started over
+// before the load, and both are read right after it. Sets the counters
+// the load comparisons use, per row, once finish() is called: ns_per_row,
+// kept_per_row and peak_per_row (the most that any iteration of the run
+// kept, and held at its peak), file_per_row and budget_per_row (the line
+// bytes + 8).
 class LoadFigures {
 public:
     LoadFigures(benchmark::State& state, const RowFile& file) : state_(state), file_(file) {}
@@ -31,5 +34,6 @@ private:
     std::chrono::steady_clock::time_point startedAt_;
     double seconds_ = 0;
     double mostKept_ = 0;
+    double mostPeak_ = 0;
     std::size_t loads_ = 0;
 };

@@ -1,8 +1,9 @@
 // Painting the viewer's window, 600 by 800, with its seven columns and
-// two-line rows: a full repaint at the top and in the middle of a thousand,
-// a million and ten million rows, and scrolling a page and repainting. The
-// peer is a QTableView over a QStandardItemModel of the same fields, at a
-// thousand and a million rows (ten million would need some 19 GB).
+// two-line rows: a full repaint at the top and in the middle of a thousand
+// to ten million rows, and scrolling a page and repainting; how each grows
+// with the rows is a fit over every size. The peer is a QTableView over a
+// QStandardItemModel of the same fields, at the fewest rows and at a million
+// (ten million would need some 19 GB).
 //
 //   paint_bench [--rows=N,N...] [Google Benchmark flags]
 
@@ -13,6 +14,8 @@
 #include "RowFile.hpp"
 #include "TableViewPeer.hpp"
 #include "ViewerTable.hpp"
+
+#include <platform/testing/TestDriver.hpp>
 
 #include <QCoreApplication>
 #include <QScrollBar>
@@ -40,9 +43,8 @@ public:
         if (!windows.viewer) {
             windows.viewer = std::make_unique<ViewerTable>();
             windows.viewer->read(file.path.c_str());
-            PaintWatch watch(windows.viewer->viewport());
-            windows.viewer->show(IRectangle(0, 0, windowWidth, windowHeight));
-            watch.waitForPaint();
+            ViewerTable& viewer = *windows.viewer;
+            TestDriver::paintAfter(viewer.table(), [&] { viewer.show(IRectangle(0, 0, windowWidth, windowHeight)); });
         }
         return *windows.viewer;
     }
@@ -75,9 +77,8 @@ Loaded loaded;
 void paintViewer(benchmark::State& state, const RowFile& file, bool middle) {
     ViewerTable& viewer = loaded.viewer(file);
     viewer.table().setTop(middle ? file.rows / 2 : 0);
-    QCoreApplication::processEvents();
-    QWidget& viewport = viewer.viewport();
-    for (auto _ : state) viewport.repaint();
+    TestDriver::pumpEvents();
+    for (auto _ : state) TestDriver::repaintNow(viewer.table());
 }
 
 void paintTable(benchmark::State& state, const RowFile& file, bool middle) {
@@ -93,44 +94,44 @@ void paintTable(benchmark::State& state, const RowFile& file, bool middle) {
 // shows rows it has not seen for long (the fields that recur, cities, dates
 // and words, may still be found again). One round unmeasured first leaves the
 // drawing as steady scrolling keeps it, whatever ran before.
-template <class ScrollTo>
-void scrollPages(benchmark::State& state, const RowFile& file, QWidget& viewport, int page, ScrollTo scrollTo) {
+template <class ScrollTo, class Repaint>
+void scrollPages(benchmark::State& state, const RowFile& file, int page, ScrollTo scrollTo, Repaint repaint) {
     constexpr std::size_t scrolledRows = 960;
     const std::size_t pages = std::max<std::size_t>(1, std::min(file.rows, scrolledRows) / std::size_t(page));
     for (std::size_t step = 0; step < pages; ++step) {
         scrollTo(step * std::size_t(page));
-        viewport.repaint();
+        repaint();
     }
     std::size_t step = 0;
     for (auto _ : state) {
         scrollTo((step++ % pages) * std::size_t(page));
-        viewport.repaint();
+        repaint();
     }
 }
 
 void scrollViewer(benchmark::State& state, const RowFile& file) {
     ViewerTable& viewer = loaded.viewer(file);
-    QWidget& viewport = viewer.viewport();
-    const int page = std::max(1, viewport.height() / viewer.rowHeight());
-    scrollPages(state, file, viewport, page, [&](std::size_t top) { viewer.table().setTop(top); });
+    const int page = std::max(1, int(TestDriver::areaSize(viewer.table()).height) / viewer.rowHeight());
+    scrollPages(
+        state, file, page, [&](std::size_t top) { viewer.table().setTop(top); },
+        [&] { TestDriver::repaintNow(viewer.table()); });
 }
 
 void scrollTable(benchmark::State& state, const RowFile& file) {
     QTableView& view = loaded.table(file).view();
     QScrollBar& bar = *view.verticalScrollBar();
-    scrollPages(state, file, *view.viewport(), bar.pageStep(), [&](std::size_t top) { bar.setValue(int(top)); });
+    scrollPages(
+        state, file, bar.pageStep(), [&](std::size_t top) { bar.setValue(int(top)); }, [&] { view.viewport()->repaint(); });
 }
 
-void registerSize(PeerReport& report, const RowFile& file, const RowFile& smallest, const RowFile& peerFile) {
+void registerSize(PeerReport& report, const RowFile& file, bool withPeer, const RowFile& peerFile) {
     const std::string size = std::to_string(file.rows);
-    const bool withPeer = file.rows <= peerMostRows;
     // Paints are short and the machine may be busy: many short repetitions, counted by the fastest.
     auto add = [&](const std::string& name, auto run) {
         PeerReport::keepFastest(*benchmark::RegisterBenchmark(name.c_str(), run, file)
                                      ->Unit(benchmark::kMicrosecond)
                                      ->MinTime(0.04)
-                                     ->Repetitions(25)
-                                     ->ReportAggregatesOnly(true));
+                                     ->Repetitions(25));
     };
     add("Paint/ColumnListBox/" + size + "/top", [](benchmark::State& s, const RowFile& f) { paintViewer(s, f, false); });
     add("Paint/ColumnListBox/" + size + "/middle", [](benchmark::State& s, const RowFile& f) { paintViewer(s, f, true); });
@@ -140,11 +141,12 @@ void registerSize(PeerReport& report, const RowFile& file, const RowFile& smalle
         add("Paint/QTableView/" + size + "/middle", [](benchmark::State& s, const RowFile& f) { paintTable(s, f, true); });
         add("Scroll/QTableView/" + size, scrollTable);
     }
+    // Only where the peer ran, or beyond its largest size.
+    if (!withPeer && file.rows <= peerMostRows) return;
 
     // Painting is one thread's work: its CPU time is what a busy machine disturbs least.
     auto cpu = [](const std::string& name) { return Figure{name, Figure::cpuTime}; };
     const std::string peerSize = std::to_string(peerFile.rows);
-    const std::string small = std::to_string(smallest.rows);
     const std::string note = withPeer ? " (" + size + " rows)" : " (" + size + " rows; peer at " + peerSize + ")";
     for (const char* where : {"top", "middle"}) {
         report.compare({std::string("repaint at ") + where + ": ColumnListBox vs QTableView" + note,
@@ -154,29 +156,45 @@ void registerSize(PeerReport& report, const RowFile& file, const RowFile& smalle
     }
     report.compare({"scroll+repaint: ColumnListBox vs QTableView" + note, cpu("Scroll/ColumnListBox/" + size),
                     {cpu("Scroll/QTableView/" + peerSize)}});
-    if (file.rows == smallest.rows) return;
-    const std::string scale = " (" + size + " vs " + small + " rows)";
-    for (const char* where : {"top", "middle"}) {
-        report.compare({std::string("repaint at ") + where + ": ColumnListBox" + scale, cpu("Paint/ColumnListBox/" + size + "/" + where),
-                        {cpu("Paint/ColumnListBox/" + small + "/" + where)}, 1.15, "", 1 / 1.15});
-    }
-    report.compare({"scroll+repaint: ColumnListBox" + scale, cpu("Scroll/ColumnListBox/" + size),
-                    {cpu("Scroll/ColumnListBox/" + small)}, 1.15, "", 1 / 1.15});
-    if (withPeer)
-        report.compare({"repaint at top: QTableView" + scale, cpu("Paint/QTableView/" + size + "/top"),
-                        {cpu("Paint/QTableView/" + small + "/top")}});
+}
+
+// Nothing may cost time by the row: each figure's growth from the fewest
+// rows to the most, fitted over every size, at most 15%.
+void registerScaling(PeerReport& report, const std::vector<RowFile>& files, const std::vector<const RowFile*>& peerFiles) {
+    auto fit = [&](const std::string& title, const std::string& prefix, const std::string& suffix,
+                   const std::vector<const RowFile*>& sizes, bool judged) {
+        ScalingFit scaling{title, {}, Figure::cpuTime};
+        for (const RowFile* file : sizes) scaling.runs.emplace_back(prefix + std::to_string(file->rows) + suffix, double(file->rows));
+        if (judged) scaling.atMost = 1.15;
+        report.fit(scaling);
+    };
+    std::vector<const RowFile*> all;
+    for (const RowFile& file : files) all.push_back(&file);
+    fit("scaling: repaint at top, ColumnListBox", "Paint/ColumnListBox/", "/top", all, true);
+    fit("scaling: repaint at middle, ColumnListBox", "Paint/ColumnListBox/", "/middle", all, true);
+    fit("scaling: scroll+repaint, ColumnListBox", "Scroll/ColumnListBox/", "", all, true);
+    fit("scaling: repaint at top, QTableView", "Paint/QTableView/", "/top", peerFiles, false);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const BenchOptions options =
-        BenchOptions::parse(argc, argv, {1000, 1'000'000, 10'000'000}, {"--benchmark_enable_random_interleaving=true"});
+    const BenchOptions options = BenchOptions::parse(argc, argv, {1000, 10'000, 100'000, 1'000'000, 10'000'000},
+                                                     {"--benchmark_enable_random_interleaving=true"});
     startQt();
     PeerReport report;
     std::vector<RowFile> files;
     for (std::size_t rows : options.rows) files.push_back(RowFile::ofRows(rows));
-    for (const RowFile& file : files) registerSize(report, file, files.front(), peerFileFor(file, files, peerMostRows));
+    std::sort(files.begin(), files.end(), [](const RowFile& a, const RowFile& b) { return a.rows < b.rows; });
+    // The peer at the fewest rows and at the most it is filled with.
+    const RowFile& largestPeer = peerFileFor(files.back(), files, peerMostRows);
+    std::vector<const RowFile*> peerFiles = {&files.front()};
+    if (&largestPeer != &files.front()) peerFiles.push_back(&largestPeer);
+    for (const RowFile& file : files) {
+        const bool withPeer = std::find(peerFiles.begin(), peerFiles.end(), &file) != peerFiles.end();
+        registerSize(report, file, withPeer, withPeer ? file : largestPeer);
+    }
+    registerScaling(report, files, peerFiles);
     const int status = runBenchmarks(report);
     loaded.release();
     return status;

@@ -32,8 +32,28 @@ struct Comparison {
     std::optional<double> atLeast;
 };
 
+// How a figure grows with the rows, judged by a least-squares fit of
+// log(figure) on log(rows) over several sizes, not by the ratio of two: each
+// size counts with its fastest repetition, as in the comparisons. The table
+// shows the growth the fit gives from the fewest rows to the most, its 95%
+// interval, and the spread: how far the typical (median) repetition lay
+// above its size's fastest. A target is met when the whole interval lies
+// within atLeast and atMost, missed when the fitted growth lies outside, and
+// unclear otherwise.
+struct ScalingFit {
+    std::string title;
+    std::vector<std::pair<std::string, double>> runs;  // a benchmark and the rows it ran at
+    std::string counter;                               // empty: real time; Figure::cpuTime: CPU time
+    bool perRow = false;                               // fit the figure divided by the rows
+    std::optional<double> atMost;
+    std::optional<double> atLeast;
+};
+
 // The console report of Google Benchmark, followed by a table of every
-// comparison whose figures were all measured in this run. When
+// comparison and fit whose figures were all measured in this run.
+// Repetitions are shown by their aggregates only, but all of them are kept
+// for the fits; a repeated benchmark must therefore not be registered with
+// ReportAggregatesOnly. When
 // $TORVANEL_BENCH_TABLE names a file, the table's rows are also appended to
 // it as Markdown.
 class PeerReport : public benchmark::ConsoleReporter {
@@ -47,6 +67,10 @@ public:
     static void keepFastest(benchmark::internal::Benchmark& benchmark);
 
     void compare(Comparison comparison) { comparisons_.push_back(std::move(comparison)); }
+    void fit(ScalingFit fit) { fits_.push_back(std::move(fit)); }
+    // A line printed, and kept in the Markdown table, after the figures:
+    // why a figure is missing, say.
+    void note(std::string text) { notes_.push_back(std::move(text)); }
 
     void ReportRuns(const std::vector<Run>& runs) override;
     void Finalize() override;
@@ -56,6 +80,7 @@ private:
 
     std::optional<double> valueOf(const Figure& figure) const;
     std::string formatted(double value, const std::string& unit) const;
+    std::optional<std::vector<std::string>> fitRow(const ScalingFit& fit) const;
     void appendMarkdown(const std::vector<std::vector<std::string>>& rows) const;
 
     struct Measured {
@@ -66,6 +91,13 @@ private:
         int timeRank = -1;
         int counterRank = -1;
     };
+    struct Repetition {
+        double seconds = 0;
+        double cpuSeconds = 0;
+    };
     std::vector<Comparison> comparisons_;
+    std::vector<ScalingFit> fits_;
+    std::vector<std::string> notes_;
     std::map<std::string, Measured> measured_;
+    std::map<std::string, std::vector<Repetition>> repetitions_;
 };

@@ -1,35 +1,21 @@
 #include "QtPeers.hpp"
 
-#include <InputFile.hpp>
-#include <LineReader.hpp>
+#include "DataLines.hpp"
+#include "LeanListModel.hpp"
 
 #include <QApplication>
 #include <QListWidget>
 #include <QStandardItemModel>
+#include <QStringListModel>
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <string_view>
 
 namespace {
 
 constexpr int fieldCount = 7;
-
-// Calls take(line) for every data line of path; answers how many there were.
-template <class Take>
-std::size_t forEachDataLine(const char* path, Take take) {
-    InputFile file(path);
-    if (!file.isOpen()) return 0;
-    LineReader reader([&file](char* into, std::size_t room) { return file.read(into, room); });
-    std::string_view line;
-    if (!reader.next(line)) return 0;
-    std::size_t count = 0;
-    while (reader.next(line)) {
-        take(line);
-        ++count;
-    }
-    return count;
-}
 
 QString decoded(std::string_view bytes) { return QString::fromUtf8(bytes.data(), qsizetype(bytes.size())); }
 
@@ -51,6 +37,22 @@ std::size_t fillStandardModel(QStandardItemModel& model, const char* path) {
         }
         model.appendRow(row);
     });
+}
+
+std::size_t fillStringListModel(QStringListModel& model, const char* path) {
+    QStringList lines;
+    const std::size_t count = forEachDataLine(path, [&lines](std::string_view line) { lines.append(decoded(line)); });
+    model.setStringList(std::move(lines));
+    return count;
+}
+
+std::size_t fillLeanModel(LeanListModel& model, const char* path) {
+    std::error_code unknown;
+    const std::uintmax_t size = std::filesystem::file_size(path, unknown);
+    if (!unknown) model.reserve(std::size_t(size));
+    const std::size_t count = forEachDataLine(path, [&model](std::string_view line) { model.append(line); });
+    model.announceAppended();
+    return count;
 }
 
 void startQt() {

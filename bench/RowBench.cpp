@@ -11,9 +11,9 @@
 #include "ViewerTable.hpp"
 
 #include <RowFields.hpp>
-#include <qt/QtPresentationSpace.hpp>
 
 #include <platform/RecordingPresentationSpace.hpp>
+#include <platform/testing/TestDriver.hpp>
 
 #include <QApplication>
 #include <QImage>
@@ -159,19 +159,18 @@ void replayRecordedRow(benchmark::State& state) {
     }
 }
 
+// One painting space onto a picture of the item, kept for every draw as a
+// list box keeps its painter for a paint.
 void drawRowPainted(benchmark::State& state) {
     ColumnListBox& table = viewerWithRows().table();
     const LONG height = itemHeight();
-    QImage image(itemWidth, int(height), QImage::Format_ARGB32_Premultiplied);
-    QPainter painter(&image);
-    painter.setFont(QApplication::font());
-    const RECTL rect = itemRect(height).asRECTL();
     std::size_t next = 0;
-    for (auto _ : state) {
-        QtPresentationSpace space(painter, int(height), rect);
-        IListBoxDrawItemEvent event(&space, itemRect(height), next++ % rowCount, &table);
-        table.drawItem(event);
-    }
+    TestDriver::paint(itemWidth, int(height), [&](PresentationSpace& space) {
+        for (auto _ : state) {
+            IListBoxDrawItemEvent event(&space, itemRect(height), next++ % rowCount, &table);
+            table.drawItem(event);
+        }
+    });
 }
 
 // What a QTableView pays to paint the same row: its delegate, once a cell.

@@ -9,6 +9,8 @@
 #include <memory>
 #include <stdexcept>
 
+#include <unistd.h>
+
 namespace {
 
 // Bumped whenever the generator changes, so no stale file is reused.
@@ -19,7 +21,7 @@ std::filesystem::path dataDirectory() {
     return chosen && *chosen ? std::filesystem::path(chosen) : std::filesystem::path(TORVANEL_BENCH_DEFAULT_DATA);
 }
 
-void generate(const std::filesystem::path& path, std::size_t rows) {
+void write(const std::filesystem::path& path, std::size_t rows) {
     std::filesystem::create_directories(path.parent_path());
     const std::filesystem::path partial = path.string() + ".part";
     {
@@ -38,15 +40,14 @@ void generate(const std::filesystem::path& path, std::size_t rows) {
     std::filesystem::rename(partial, path);
 }
 
-}  // namespace
+std::string fileName(std::size_t rows) { return "rows-v" + std::to_string(formatVersion) + "-" + std::to_string(rows) + ".tsv"; }
 
-RowFile RowFile::ofRows(std::size_t rows) {
-    const std::filesystem::path path =
-        dataDirectory() / ("rows-v" + std::to_string(formatVersion) + "-" + std::to_string(rows) + ".tsv");
-    if (!std::filesystem::exists(path)) {
-        std::fprintf(stderr, "generating %s\n", path.c_str());
-        generate(path, rows);
-    }
+std::filesystem::path scratchDirectory() {
+    const char* chosen = std::getenv("TMPDIR");
+    return chosen && *chosen ? std::filesystem::path(chosen) : std::filesystem::temp_directory_path();
+}
+
+RowFile described(const std::filesystem::path& path, std::size_t rows) {
     RowFile file;
     file.path = path.string();
     file.rows = rows;
@@ -54,6 +55,40 @@ RowFile RowFile::ofRows(std::size_t rows) {
     // Less the delimiter line and every row's '\n'.
     file.lineBytes = file.bytes - 2 - rows;
     return file;
+}
+
+}  // namespace
+
+RowFile RowFile::ofRows(std::size_t rows) {
+    const std::filesystem::path path = dataDirectory() / fileName(rows);
+    if (std::filesystem::exists(path)) return described(path, rows);
+    return generate(path.string(), rows);
+}
+
+RowFile RowFile::generate(const std::string& path, std::size_t rows) {
+    std::fprintf(stderr, "generating %s\n", path.c_str());
+    write(path, rows);
+    return described(path, rows);
+}
+
+std::uint64_t RowFile::expectedBytes(std::size_t rows) {
+    // The delimiter line, and rows of 75 bytes on average and their '\n'.
+    return 2 + std::uint64_t(rows) * ((RowGenerator::shortestLine + RowGenerator::longestLine) / 2 + 1);
+}
+
+ScratchRowFile::ScratchRowFile(std::size_t rows)
+    : file_(RowFile::generate((scratchDirectory() / ("torvanel-bench-" + std::to_string(::getpid()) + "-" + fileName(rows))).string(),
+                              rows)) {}
+
+ScratchRowFile::~ScratchRowFile() {
+    std::error_code ignored;
+    std::filesystem::remove(file_.path, ignored);
+}
+
+std::uint64_t ScratchRowFile::freeBytes() {
+    std::error_code unknown;
+    const std::filesystem::space_info space = std::filesystem::space(scratchDirectory(), unknown);
+    return unknown ? 0 : space.available;
 }
 
 void RowFile::warmPageCache() const {

@@ -16,9 +16,30 @@ struct RowFile {
     std::uint64_t lineBytes = 0;  // the rows' bytes, without their '\n'
 
     static RowFile ofRows(std::size_t rows);
+    // The file at path, made anew with `rows` rows.
+    static RowFile generate(const std::string& path, std::size_t rows);
+    // About how many bytes a file of `rows` rows takes, before it is made.
+    static std::uint64_t expectedBytes(std::size_t rows);
 
     // Reads the file once, so that every figure starts from the page cache.
     void warmPageCache() const;
+};
+
+// A RowFile made in the system's temporary folder ($TMPDIR) for one use and
+// removed when the object goes: for sizes too large to keep.
+class ScratchRowFile {
+public:
+    explicit ScratchRowFile(std::size_t rows);
+    ~ScratchRowFile();
+    ScratchRowFile(const ScratchRowFile&) = delete;
+    ScratchRowFile& operator=(const ScratchRowFile&) = delete;
+
+    const RowFile& file() const { return file_; }
+    // Bytes free in the folder scratch files are made in.
+    static std::uint64_t freeBytes();
+
+private:
+    RowFile file_;
 };
 
 // The file a peer that is filled at no more than peerMostRows runs at beside

@@ -1,9 +1,10 @@
 // Showing the viewer's window, 600 by 800, until its first paint is done,
-// with a thousand, a million and ten million rows read into it beforehand;
-// beside a QTableView over a QStandardItemModel of the same fields, at a
-// thousand and a million rows. Before each show the processor's caches are
-// flushed, as reading the rows would have flushed them, so that every size
-// starts alike. Nothing here may cost time by the row.
+// with a thousand to ten million rows read into it beforehand; beside a
+// QTableView over a QStandardItemModel of the same fields, at the fewest
+// rows and at a million. How showing grows with the rows is a fit over
+// every size. Before each show the processor's caches are flushed, as
+// reading the rows would have flushed them, so that every size starts
+// alike. Nothing here may cost time by the row.
 //
 //   show_bench [--rows=N,N...] [Google Benchmark flags]
 
@@ -15,9 +16,12 @@
 #include "TableViewPeer.hpp"
 #include "ViewerTable.hpp"
 
+#include <platform/testing/TestDriver.hpp>
+
 #include <QCoreApplication>
 #include <QStandardItemModel>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,11 +46,11 @@ void showViewer(benchmark::State& state, const RowFile& file) {
         state.PauseTiming();
         auto viewer = std::make_unique<ViewerTable>();
         viewer->read(file.path.c_str());
-        PaintWatch watch(viewer->viewport());
         flushCaches();
         state.ResumeTiming();
-        viewer->show(IRectangle(0, 0, windowWidth, windowHeight));
-        if (!watch.waitForPaint()) state.SkipWithError("never painted");
+        const bool painted =
+            TestDriver::paintAfter(viewer->table(), [&] { viewer->show(IRectangle(0, 0, windowWidth, windowHeight)); });
+        if (!painted) state.SkipWithError("never painted");
         state.PauseTiming();
         viewer.reset();
         QCoreApplication::processEvents();
@@ -74,41 +78,69 @@ void showTable(benchmark::State& state, const RowFile& file) {
     }
 }
 
-void registerSize(PeerReport& report, const RowFile& file, const RowFile& smallest, const RowFile& peerFile) {
+// Qt's, the fonts' and the control's first show happen here, so that no
+// repetition is charged with them.
+void warmUp(const RowFile& file) {
+    ViewerTable viewer;
+    viewer.read(file.path.c_str());
+    TestDriver::paintAfter(viewer.table(), [&] { viewer.show(IRectangle(0, 0, windowWidth, windowHeight)); });
+    QStandardItemModel model;
+    fillStandardModel(model, file.path.c_str());
+    TableViewPeer table(model, viewer.rowHeight());
+    PaintWatch watch(*table.view().viewport());
+    table.show(windowWidth, windowHeight);
+    watch.waitForPaint();
+}
+
+void registerSize(PeerReport& report, const RowFile& file, bool withPeer, const RowFile& peerFile) {
     const std::string size = std::to_string(file.rows);
-    const bool withPeer = file.rows <= peerMostRows;
     auto add = [&](const std::string& name, auto run, int iterations) {
         PeerReport::keepFastest(*benchmark::RegisterBenchmark(name.c_str(), run, file)
                                      ->Unit(benchmark::kMillisecond)
                                      ->Iterations(iterations)
-                                     ->Repetitions(5)
-                                     ->ReportAggregatesOnly(true));
+                                     ->Repetitions(5));
     };
     add("Show/ColumnListBox/" + size, showViewer, file.rows > 1'000'000 ? 1 : 4);
     if (withPeer) add("Show/QTableView/" + size, showTable, 4);
+    // Only where the peer ran, or beyond its largest size.
+    if (!withPeer && file.rows <= peerMostRows) return;
 
     auto cpu = [](const std::string& name) { return Figure{name, Figure::cpuTime}; };
     const std::string peerSize = std::to_string(peerFile.rows);
     const std::string note = withPeer ? " (" + size + " rows)" : " (" + size + " rows; peer at " + peerSize + ")";
     report.compare({"show: ColumnListBox vs QTableView" + note, cpu("Show/ColumnListBox/" + size), {cpu("Show/QTableView/" + peerSize)}});
-    if (file.rows == smallest.rows) return;
-    const std::string small = std::to_string(smallest.rows);
-    const std::string scale = " (" + size + " vs " + small + " rows)";
-    report.compare({"show: ColumnListBox" + scale, cpu("Show/ColumnListBox/" + size), {cpu("Show/ColumnListBox/" + small)}, 1.15, "",
-                    1 / 1.15});
-    if (withPeer)
-        report.compare({"show: QTableView" + scale, cpu("Show/QTableView/" + size), {cpu("Show/QTableView/" + small)}});
+}
+
+// Nothing in showing may cost time by the row: the growth from the fewest
+// rows to the most, fitted over every size, at most 15%.
+void registerScaling(PeerReport& report, const std::vector<RowFile>& files, const std::vector<const RowFile*>& peerFiles) {
+    ScalingFit viewer{"scaling: show, ColumnListBox", {}, Figure::cpuTime, false, 1.15};
+    for (const RowFile& file : files) viewer.runs.emplace_back("Show/ColumnListBox/" + std::to_string(file.rows), double(file.rows));
+    ScalingFit table{"scaling: show, QTableView", {}, Figure::cpuTime};
+    for (const RowFile* file : peerFiles) table.runs.emplace_back("Show/QTableView/" + std::to_string(file->rows), double(file->rows));
+    report.fit(viewer);
+    report.fit(table);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const BenchOptions options =
-        BenchOptions::parse(argc, argv, {1000, 1'000'000, 10'000'000}, {"--benchmark_enable_random_interleaving=true"});
+    const BenchOptions options = BenchOptions::parse(argc, argv, {1000, 10'000, 100'000, 1'000'000, 10'000'000},
+                                                     {"--benchmark_enable_random_interleaving=true"});
     startQt();
     PeerReport report;
     std::vector<RowFile> files;
     for (std::size_t rows : options.rows) files.push_back(RowFile::ofRows(rows));
-    for (const RowFile& file : files) registerSize(report, file, files.front(), peerFileFor(file, files, peerMostRows));
+    std::sort(files.begin(), files.end(), [](const RowFile& a, const RowFile& b) { return a.rows < b.rows; });
+    // The peer at the fewest rows and at the most it is filled with.
+    const RowFile& largestPeer = peerFileFor(files.back(), files, peerMostRows);
+    std::vector<const RowFile*> peerFiles = {&files.front()};
+    if (&largestPeer != &files.front()) peerFiles.push_back(&largestPeer);
+    for (const RowFile& file : files) {
+        const bool withPeer = std::find(peerFiles.begin(), peerFiles.end(), &file) != peerFiles.end();
+        registerSize(report, file, withPeer, withPeer ? file : largestPeer);
+    }
+    registerScaling(report, files, peerFiles);
+    warmUp(files.front());
     return runBenchmarks(report);
 }

@@ -1,37 +1,24 @@
 #pragma once
 
-#include <torvanel/ColumnListBox.hpp>
+#include <ViewerWindow.hpp>
 
-#include <platform/IFrameWindow.hpp>
-
-#include <TableFile.hpp>
-
-#include <memory>
-
-class QWidget;
-
-// The viewer's window as its main function builds it: a frame whose client
-// is a ColumnListBox with two lines per row, both grid lines and the seven
-// fixed columns. Rows are added through the viewer's own reading code.
+// The viewer's window as the viewer builds and loads it, shown wherever a
+// benchmark wants it.
 class ViewerTable {
 public:
-    ViewerTable();
-    ~ViewerTable();
-
     // Reads a table file into the control the way the viewer does; answers
     // 0 or the errno of the failure.
-    int read(const char* path);
+    int read(const char* path) { return window_.load(path).error; }
     // Sets the client, places the frame (y up) and shows and focuses it.
     void show(const IRectangle& place);
 
-    IFrameWindow& frame() { return *frame_; }
-    ColumnListBox& table() { return *table_; }
-    // The area the list box paints its rows in.
-    QWidget& viewport();
+    IFrameWindow& frame() { return window_.frame(); }
+    // Benchmarks reach the area the rows are painted in through the test
+    // driver, which takes the control as its window.
+    ColumnListBox& table() { return window_.table(); }
     // How high the control makes each row.
     int rowHeight();
 
 private:
-    std::unique_ptr<IFrameWindow> frame_;
-    std::unique_ptr<ColumnListBox> table_;
+    ViewerWindow window_;
 };

@@ -7,13 +7,9 @@
 LineReader::LineReader(ReadFunction read, std::size_t blockSize)
     : read_(std::move(read)), buffer_(std::make_unique_for_overwrite<char[]>(blockSize + 1)), capacity_(blockSize) {}
 
-bool LineReader::next(std::string_view& line) {
+// The buffer holds no whole line after scanFrom_.
+bool LineReader::nextAfterFill(std::string_view& line) {
     for (;;) {
-        if (const void* found = std::memchr(buffer_.get() + scanFrom_, '\n', dataEnd_ - scanFrom_)) {
-            const std::size_t end = static_cast<const char*>(found) - buffer_.get();
-            line = take(end, end + 1);
-            return true;
-        }
         scanFrom_ = dataEnd_;
         if (error_ != 0) return false;
         if (atEnd_) {
@@ -22,19 +18,8 @@ bool LineReader::next(std::string_view& line) {
             return true;
         }
         fill();
+        if (takeBufferedLine(line)) return true;
     }
-}
-
-// The line from lineStart_ to end (a CR right before a '\n' left out), made
-// zero-terminated in place; the next line starts at next.
-std::string_view LineReader::take(std::size_t end, std::size_t next) {
-    char* bytes = buffer_.get();
-    const std::size_t start = lineStart_;
-    std::size_t stop = end;
-    if (end != next && stop > start && bytes[stop - 1] == '\r') --stop;
-    bytes[stop] = '\0';
-    lineStart_ = scanFrom_ = next;
-    return {bytes + start, stop - start};
 }
 
 void LineReader::fill() {

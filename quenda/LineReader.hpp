@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -23,14 +24,33 @@ public:
     // followed by a zero, and stay valid until the next call. False at the end
     // of the input and after a read error; text that a read error cut off
     // before its '\n' is not given out.
-    bool next(std::string_view& line);
+    bool next(std::string_view& line) { return takeBufferedLine(line) || nextAfterFill(line); }
 
     // errno of the read that failed; 0 while none has.
     int error() const noexcept { return error_; }
 
 private:
+    // Inline for the common case: a whole line already in the buffer.
+    bool takeBufferedLine(std::string_view& line) {
+        const void* found = std::memchr(buffer_.get() + scanFrom_, '\n', dataEnd_ - scanFrom_);
+        if (!found) return false;
+        const std::size_t end = static_cast<const char*>(found) - buffer_.get();
+        line = take(end, end + 1);
+        return true;
+    }
+    bool nextAfterFill(std::string_view& line);
     void fill();
-    std::string_view take(std::size_t end, std::size_t next);
+    // The line from lineStart_ to end (a CR right before a '\n' left out),
+    // made zero-terminated in place; the next line starts at next.
+    std::string_view take(std::size_t end, std::size_t next) {
+        char* bytes = buffer_.get();
+        const std::size_t start = lineStart_;
+        std::size_t stop = end;
+        if (end != next && stop > start && bytes[stop - 1] == '\r') --stop;
+        bytes[stop] = '\0';
+        lineStart_ = scanFrom_ = next;
+        return {bytes + start, stop - start};
+    }
 
     ReadFunction read_;
     std::unique_ptr<char[]> buffer_;

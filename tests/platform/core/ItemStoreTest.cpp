@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <functional>
 #include <random>
 #include <stdexcept>
@@ -242,6 +243,72 @@ TEST(ItemStoreDeathTest, AnEditThatRunsOutOfMemoryLeavesTheStoreAsItWas) {
             _exit(kept && replacedKept ? 0 : 1);
         },
         testing::ExitedWithCode(0), "");
+}
+
+// Offsets are only numbers: ones far past 4 GiB cost no memory here.
+constexpr std::uint64_t gib4 = std::uint64_t(1) << 32;
+
+std::vector<std::uint64_t> valuesOf(const GrowingOffsets& ends) {
+    std::vector<std::uint64_t> values;
+    for (std::size_t i = 0; i < ends.size(); ++i) values.push_back(ends[i]);
+    return values;
+}
+
+TEST(GrowingOffsets, KeepsOffsetsPastEach4GiBExactly) {
+    const std::vector<std::uint64_t> offsets = {
+        0, 7, gib4 - 1, gib4, gib4,  // the boundary itself, twice
+        gib4 + 7, 3 * gib4 + 1,      // one step past two boundaries
+        3 * gib4 + 1, std::uint64_t(1) << 40,
+    };
+    GrowingOffsets ends;
+    for (std::uint64_t offset : offsets) ends.push_back(offset);
+    EXPECT_EQ(valuesOf(ends), offsets);
+}
+
+TEST(GrowingOffsets, PopBackForgetsTheBoundariesOnlyTheLastOffsetCrossed) {
+    GrowingOffsets ends;
+    ends.push_back(gib4 - 1);
+    ends.push_back(3 * gib4 + 5);
+    ends.pop_back();
+    ends.push_back(gib4 + 2);
+    EXPECT_EQ(valuesOf(ends), (std::vector<std::uint64_t>{gib4 - 1, gib4 + 2}));
+    ends.pop_back();
+    ends.pop_back();
+    ends.push_back(9);
+    EXPECT_EQ(valuesOf(ends), std::vector<std::uint64_t>{9});
+}
+
+// An edit moves the offsets behind it across the 4 GiB boundaries either
+// way; what it leaves must be what the same offsets appended would be.
+TEST(GrowingOffsets, EditsMoveTheOffsetsBehindThemAcrossFourGibibytes) {
+    const std::vector<std::uint64_t> start = {10, gib4 - 20, gib4 - 5, gib4 + 3, 2 * gib4 + 1, 5 * gib4};
+    struct Case {
+        const char* shows;
+        std::function<void(GrowingOffsets&)> edit;
+        std::vector<std::uint64_t> expected;
+    } cases[] = {
+        {"insert 40 bytes before the boundary", [](GrowingOffsets& e) { e.insert(1, 50, 40); },
+         {10, 50, gib4 + 20, gib4 + 35, gib4 + 43, 2 * gib4 + 41, 5 * gib4 + 40}},
+        {"insert 4 GiB at the front", [](GrowingOffsets& e) { e.insert(0, gib4, gib4); },
+         {gib4, gib4 + 10, 2 * gib4 - 20, 2 * gib4 - 5, 2 * gib4 + 3, 3 * gib4 + 1, 6 * gib4}},
+        {"remove the item that crosses a boundary", [](GrowingOffsets& e) { e.erase(3, -std::uint64_t(8)); },
+         {10, gib4 - 20, gib4 - 5, 2 * gib4 - 7, 5 * gib4 - 8}},
+        {"shrink an item back below a boundary", [](GrowingOffsets& e) { e.shift(3, -std::uint64_t(10)); },
+         {10, gib4 - 20, gib4 - 5, gib4 - 7, 2 * gib4 - 9, 5 * gib4 - 10}},
+        {"grow the last item", [](GrowingOffsets& e) { e.shift(5, gib4); }, {10, gib4 - 20, gib4 - 5, gib4 + 3, 2 * gib4 + 1, 6 * gib4}},
+    };
+    for (const Case& c : cases) {
+        GrowingOffsets ends;
+        for (std::uint64_t offset : start) ends.push_back(offset);
+        ends.reserve(start.size() + 1, 7 * gib4);
+        c.edit(ends);
+        EXPECT_EQ(valuesOf(ends), c.expected) << c.shows;
+        GrowingOffsets appended;
+        for (std::uint64_t offset : c.expected) appended.push_back(offset);
+        ends.push_back(8 * gib4);
+        appended.push_back(8 * gib4);
+        EXPECT_EQ(valuesOf(ends), valuesOf(appended)) << c.shows << ", then appended to";
+    }
 }
 
 }  // namespace

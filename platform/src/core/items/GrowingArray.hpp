@@ -6,6 +6,7 @@
 #include <cstring>
 #include <new>
 #include <type_traits>
+#include <utility>
 
 // An array of trivially copyable values that grows at its end without ever
 // copying what it holds (MappedMemory), so filling it costs only the values
@@ -60,6 +61,13 @@ public:
     void clear() noexcept {
         memory_.release();
         size_ = 0;
+    }
+    // Empties the array and keeps its memory, so that refilling it to its
+    // capacity cannot throw.
+    void truncate() noexcept { size_ = 0; }
+    void swap(GrowingArray& other) noexcept {
+        memory_.swap(other.memory_);
+        std::swap(size_, other.size_);
     }
 
 private:

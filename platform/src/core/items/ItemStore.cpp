@@ -19,34 +19,19 @@ std::uint64_t ItemStore::nextGeneration() noexcept {
     return ++last;
 }
 
-void ItemStore::requireRoom() const {
-    if (ends_.size() >= maxCount_)
-        throw std::length_error("list box is full: it cannot hold more than " + std::to_string(maxCount_) + " items");
-}
-
-std::size_t ItemStore::append(std::string_view text) {
-    requireRoom();
-    ends_.push_back(bytes_.size() + text.size());
-    try {
-        bytes_.append(text.data(), text.size());
-    } catch (...) {
-        ends_.pop_back();  // a failed append leaves the store as it was
-        throw;
-    }
-    return ends_.size() - 1;
+void ItemStore::refuseAsFull() const {
+    throw std::length_error("list box is full: it cannot hold more than " + std::to_string(maxCount_) + " items");
 }
 
 std::size_t ItemStore::insert(std::size_t index, std::string_view text) {
     if (index == count()) return append(text);
     requireItem(index, count());
     requireRoom();
-    // Room for the offset first, so that nothing can fail once the bytes are in.
-    ends_.reserve(count() + 1);
+    // Room for the offsets first, so that nothing can fail once the bytes are in.
+    ends_.reserve(count() + 1, std::uint64_t(bytes_.size()) + text.size());
     const std::uint64_t at = begin(index);
     bytes_.insert(at, text.data(), text.size());
-    const std::uint64_t end = at + text.size();
-    ends_.insert(index, &end, 1);
-    shiftEnds(index + 1, text.size());
+    ends_.insert(index, at + text.size(), text.size());
     generation_ = nextGeneration();
     return index;
 }
@@ -55,9 +40,9 @@ void ItemStore::remove(std::size_t index) {
     requireItem(index, count());
     const std::uint64_t at = begin(index);
     const std::uint64_t length = ends_[index] - at;
+    ends_.reserve(count(), bytes_.size());
     bytes_.erase(at, length);
-    ends_.erase(index, 1);
-    shiftEnds(index, -length);
+    ends_.erase(index, -length);
     generation_ = nextGeneration();
 }
 
@@ -65,11 +50,12 @@ void ItemStore::replace(std::size_t index, std::string_view text) {
     requireItem(index, count());
     const std::uint64_t at = begin(index);
     const std::uint64_t old = ends_[index] - at;
+    ends_.reserve(count(), std::max<std::uint64_t>(bytes_.size(), bytes_.size() - old + text.size()));
     // Only the difference is inserted or erased, behind the bytes that are overwritten.
     if (text.size() > old) bytes_.insert(at + old, text.data() + old, text.size() - old);
     else bytes_.erase(at + text.size(), old - text.size());
     std::memcpy(bytes_.data() + at, text.data(), std::min<std::uint64_t>(old, text.size()));
-    shiftEnds(index, text.size() - old);
+    ends_.shift(index, text.size() - old);
     generation_ = nextGeneration();
 }
 
@@ -83,10 +69,4 @@ void ItemStore::clear() noexcept {
     bytes_.clear();
     ends_.clear();
     generation_ = nextGeneration();
-}
-
-void ItemStore::shiftEnds(std::size_t from, std::uint64_t delta) noexcept {
-    if (delta == 0) return;
-    std::uint64_t* ends = ends_.data();
-    for (std::size_t i = from, n = ends_.size(); i < n; ++i) ends[i] += delta;
 }

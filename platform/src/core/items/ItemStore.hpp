@@ -1,15 +1,16 @@
 #pragma once
 
 #include "core/items/GrowingArray.hpp"
+#include "core/items/GrowingOffsets.hpp"
 
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
 // The texts of a list box's items: every item's bytes in one growing buffer
-// and one end offset per item, so a row costs eight bytes beside its text.
-// Offsets are 64-bit, so the text may exceed 4 GiB. Both grow without copying
-// what they hold (GrowingArray): filling the store costs only the bytes added.
+// and the offset where each ends (GrowingOffsets), so a row costs four bytes
+// beside its text, which may exceed 4 GiB. Both grow without copying what
+// they hold (GrowingArray): filling the store costs only the bytes added.
 //
 // Editing keeps that layout: an item inserted, removed or given new text
 // moves the bytes and offsets behind it and adjusts those offsets, so an edit
@@ -22,8 +23,18 @@ public:
     explicit ItemStore(std::size_t maxCount) : maxCount_(maxCount), generation_(nextGeneration()) {}
 
     // Appends one item; returns its index. Throws std::length_error when the
-    // store already holds maxCount items.
-    std::size_t append(std::string_view text);
+    // store already holds maxCount items. A failed append changes nothing.
+    std::size_t append(std::string_view text) {
+        requireRoom();
+        ends_.push_back(std::uint64_t(bytes_.size()) + text.size());
+        try {
+            bytes_.append(text.data(), text.size());
+        } catch (...) {
+            ends_.pop_back();
+            throw;
+        }
+        return ends_.size() - 1;
+    }
     // Inserts one item before item index (at index count() it appends) and
     // returns index. Throws std::out_of_range past count(), std::length_error
     // when the store is full, std::bad_alloc when memory runs out; a throw
@@ -48,12 +59,13 @@ private:
     static std::uint64_t nextGeneration() noexcept;
 
     std::uint64_t begin(std::size_t index) const noexcept { return index == 0 ? 0 : ends_[index - 1]; }
-    void requireRoom() const;
-    // Adds delta, modulo 2^64, to the end offsets of items `from` onward.
-    void shiftEnds(std::size_t from, std::uint64_t delta) noexcept;
+    void requireRoom() const {
+        if (ends_.size() >= maxCount_) refuseAsFull();
+    }
+    [[noreturn]] void refuseAsFull() const;
 
     GrowingArray<char> bytes_;
-    GrowingArray<std::uint64_t> ends_;
+    GrowingOffsets ends_;
     std::size_t maxCount_;
     std::uint64_t generation_;
 };

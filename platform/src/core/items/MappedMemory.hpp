@@ -1,11 +1,15 @@
 #pragma once
 
 #include <cstddef>
+#include <utility>
 
 // Memory for an array that only grows: an anonymous mapping that the kernel
 // extends, or moves by its page tables (mremap), so growing never copies the
 // contents, and a page takes memory only once it is written. Capacity starts
-// at 64 KiB and doubles. Throws std::bad_alloc when nothing can be mapped.
+// at 64 KiB and doubles. From 2 MiB on, the mapping starts on a huge-page
+// boundary and asks for huge pages: where the kernel has them, it fills
+// 2 MiB with one fault instead of 512, and moves them whole when it grows.
+// Throws std::bad_alloc when nothing can be mapped.
 class MappedMemory {
 public:
     MappedMemory() = default;
@@ -19,6 +23,10 @@ public:
     void reserve(std::size_t bytes);
     // Gives all of it back.
     void release() noexcept;
+    void swap(MappedMemory& other) noexcept {
+        std::swap(data_, other.data_);
+        std::swap(capacity_, other.capacity_);
+    }
 
 private:
     void* data_ = nullptr;
