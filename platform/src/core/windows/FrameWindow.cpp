@@ -28,10 +28,6 @@ FrameWindow::FrameWindow(ULONG id, unsigned char border) : NativeWindow(id, {}, 
 
 FrameWindow::~FrameWindow() { std::erase(frames(), this); }
 
-FrameWindow* FrameWindow::of(const IWindowHandle& window) {
-    return window.isValid() ? dynamic_cast<FrameWindow*>(window.native()) : nullptr;
-}
-
 bool FrameWindow::anotherIsShown(const FrameWindow* besides) {
     return std::any_of(frames().begin(), frames().end(), [besides](const FrameWindow* frame) {
         return frame != besides && frame->frame() && frame->frame()->isVisible();

@@ -13,7 +13,8 @@ public:
     ~FrameWindow() override;
 
     // The frame of a handle; null for a handle that names no frame.
-    static FrameWindow* of(const IWindowHandle& window);
+    static FrameWindow* of(const IWindowHandle& window) { return window.isValid() ? window.native()->asFrame() : nullptr; }
+    FrameWindow* asFrame() noexcept override { return this; }
     // Whether a frame other than `besides` is shown.
     static bool anotherIsShown(const FrameWindow* besides);
 

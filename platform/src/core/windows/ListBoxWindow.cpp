@@ -24,10 +24,6 @@ ListBoxWindow::ListBoxWindow(ULONG id, IWindowHandle parent, IWindowHandle owner
     attachPeer(*list_);
 }
 
-ListBoxWindow* ListBoxWindow::of(const IWindowHandle& window) {
-    return window.isValid() ? dynamic_cast<ListBoxWindow*>(window.native()) : nullptr;
-}
-
 void ListBoxWindow::setOwnerDraw(bool on) {
     ownerDraw_ = on;
     if (ListBoxPeer* peer = list()) peer->ownerDrawChanged();

@@ -21,7 +21,8 @@ public:
     ListBoxWindow(ULONG id, IWindowHandle parent, IWindowHandle owner, const IRectangle& rect, const IListBox::Style& style);
 
     // The list box of a handle; null for a handle that names no list box.
-    static ListBoxWindow* of(const IWindowHandle& window);
+    static ListBoxWindow* of(const IWindowHandle& window) { return window.isValid() ? window.native()->asListBox() : nullptr; }
+    ListBoxWindow* asListBox() noexcept override { return this; }
 
     // Null once the native window is gone.
     ListBoxPeer* list() const noexcept { return peer() ? list_ : nullptr; }

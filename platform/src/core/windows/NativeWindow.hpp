@@ -8,7 +8,9 @@
 #include <optional>
 #include <vector>
 
+class FrameWindow;
 class IHandler;
+class ListBoxWindow;
 
 // The platform's record of one window of the window system. It lives while
 // its native window lives or an object wraps it, whichever is longer, so
@@ -23,6 +25,11 @@ public:
 
     // The live window with that identifier whose parent is parent; null when there is none.
     static NativeWindow* childWithId(ULONG id, IWindowHandle parent);
+
+    // What kind of window this is: every call of the public classes asks, so
+    // it costs a virtual call, not a cast.
+    virtual ListBoxWindow* asListBox() noexcept { return nullptr; }
+    virtual FrameWindow* asFrame() noexcept { return nullptr; }
 
     ULONG id() const noexcept { return id_; }
     IWindowHandle parent() const noexcept { return parent_; }
