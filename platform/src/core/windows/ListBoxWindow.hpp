@@ -18,10 +18,11 @@
 // what selection() answers, from the program or from a person, once.
 class ListBoxWindow final : public NativeWindow, public ListBoxOwner {
 public:
-    ListBoxWindow(ULONG id, IWindowHandle parent, IWindowHandle owner, const IRectangle& rect, const IListBox::Style& style);
+    ListBoxWindow(ULONG id, IWindowHandle parent, IWindowHandle owner, const IRectangle& rect,
+                  const IListBox::Style& style, PlatformCall call = PlatformCall::here());
 
     // The list box of a handle; null for a handle that names no list box.
-    static ListBoxWindow* of(const IWindowHandle& window);
+    static ListBoxWindow* of(const IWindowHandle& window, PlatformCall call = PlatformCall::here());
 
     // Null once the native window is gone.
     ListBoxPeer* list() const noexcept { return peer() ? list_ : nullptr; }
