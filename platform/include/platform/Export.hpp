@@ -1,4 +1,7 @@
 #pragma once
 
-// Symbols are hidden by default; this marks the ones the layer exports.
+/// \file
+/// The platform library's export mark.
+
+/// Marks what the platform library exports; every other symbol is hidden.
 #define PLATFORM_EXPORT __attribute__((visibility("default")))

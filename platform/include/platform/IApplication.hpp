@@ -2,15 +2,25 @@
 
 #include <platform/Export.hpp>
 
-// The application of the process; the window system is started the first
-// time anything needs it.
+/// \file
+/// The application of the process and its event loop.
+
+/// The application of the process: its event loop. There is one, made the
+/// first time anything needs the window system. The platform is used from
+/// one thread, the GUI thread: the first that uses it, normally the one that
+/// runs main() and then run(). Every call that reaches a window, a font or
+/// the application runs there; debug and sanitizer builds end the program,
+/// naming the call, when one comes from another thread (see \ref threads).
 class PLATFORM_EXPORT IApplication {
 public:
+    /// The application, starting the window system on first use. Throws
+    /// IDisplayUnavailable when there is no display.
     static IApplication& current();
-    // Runs the event loop; returns when the last frame window that is shown
-    // closes, and at once when none is shown.
+    /// Runs the event loop: windows are drawn and hear of input only while it
+    /// runs. Returns when the last frame window that is shown closes or is
+    /// destroyed, and at once when none is shown.
     void run();
-    // Handles the events that are waiting, then returns.
+    /// Handles the events that are waiting, then returns.
     void processEvents();
 
 private:

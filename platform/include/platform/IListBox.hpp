@@ -9,85 +9,141 @@
 #include <cstdint>
 #include <string_view>
 
-// A list box window: a vertical list of text items, one selected at a time,
-// scrolled by items. With owner drawing on, the list box asks the owner-draw
-// handler attached to it for the size of its items and to draw each item.
+/// \file
+/// The list box window.
+
+/// A list box window: a vertical list of text items, one selected at a time,
+/// scrolled by items. With owner drawing on, the list box asks the owner-draw
+/// handlers attached to it (IListBoxDrawItemHandler) for the size of its
+/// items and to draw each item.
+///
+/// An item's text is bytes, kept as given up to its zero and decoded as
+/// UTF-8 only when drawn. The items and the selection belong to the window,
+/// not to the object: an object that takes the window over sees them, and
+/// they stay with the window when a taking-over object goes. All calls run
+/// on the GUI thread only.
 class PLATFORM_EXPORT IListBox : public IWindow {
 public:
+    /// The style flags a list box window is made with.
     class Style {
     public:
+        /// The style of these flags.
         constexpr explicit Style(ULONG flags = 0) : flags_(flags) {}
+        /// The flags.
         constexpr ULONG asUnsignedLong() const { return flags_; }
+        /// Both styles' flags.
         friend constexpr Style operator|(Style a, Style b) { return Style(a.flags_ | b.flags_); }
+        /// The same flags.
         friend constexpr bool operator==(Style, Style) = default;
 
     private:
         ULONG flags_;
     };
+    /// The window shows with its parent; without it, it stays hidden.
     static const Style visible;
+    /// The window has a horizontal scroll bar for items wider than it.
     static const Style horizontalScroll;
 
+    /// The index that names no item: nothing selected, nothing found.
     static constexpr std::size_t notFound = std::size_t(-1);
 
-    // A new list box window, owned by the object.
+    /// A new list box window, owned by the object, inside parent (a top-level
+    /// window for null) at rect in the parent's coordinates. Throws
+    /// IDisplayUnavailable when there is no display.
     IListBox(ULONG id, IWindow* parent, IWindow* owner, const IRectangle& rect, const Style& style = defaultStyle());
-    // Takes over the list box that is parent's child with that identifier.
+    /// Takes over the list box that is parent's child with that identifier;
+    /// the window outlives the object. Throws std::invalid_argument when
+    /// parent has no such child, or it is no list box.
     IListBox(ULONG id, IWindow* parent);
-    // Takes over the list box window of that handle.
+    /// Takes over the list box window of that handle; the window outlives the
+    /// object. Throws std::invalid_argument when the handle names no live list
+    /// box window.
     explicit IListBox(const IWindowHandle& window);
+    /// Destroys the window when the object created it (IWindow::~IWindow).
     ~IListBox() override;
 
+    /// visible | horizontalScroll.
     static Style defaultStyle();
-    // A list box window that no object owns, to be taken over later.
+    /// A new list box window that no object owns, to be taken over later; it
+    /// lives until its parent goes or IWindow::destroyWindow() is called.
+    /// Throws IDisplayUnavailable when there is no display.
     static IWindowHandle createWindow(ULONG id, const IWindowHandle& parent, const IWindowHandle& owner, const IRectangle& rect,
                                       const Style& style = defaultStyle());
 
+    /// Turns owner drawing on or off; the items are measured and drawn anew.
+    /// Returns the list box.
     IListBox& setOwnerDraw(bool on = true);
+    /// Whether owner drawing is on.
     bool isOwnerDraw() const;
 
+    /// The number of items.
     std::size_t count() const;
-    // Appends one item whose text is text up to its zero; returns its index.
+    /// Appends one item whose text is text up to its zero (null gives "");
+    /// returns its index. Throws std::length_error when the list is full,
+    /// std::logic_error when the list box window is gone, and
+    /// std::bad_alloc when memory runs out, each changing nothing.
     std::size_t addItem(const char* text);
-    IString itemText(std::size_t index) const;  // "" outside the list
-    // The bytes of item index as stored, without a copy ("" outside the
-    // list); valid until the list box's items next change.
+    /// A copy of item index's text; "" outside the list.
+    IString itemText(std::size_t index) const;
+    /// The bytes of item index as stored, without a copy; "" outside the
+    /// list. The view stays valid until the list box's items next change
+    /// (any add, insert, remove, replace or removeAll), so it must not be
+    /// passed back to insertItem() or setItemText() of the same list box.
     std::string_view itemBytes(std::size_t index) const;
-    // A number that changes whenever an item already in the list changes or
-    // moves (inserted, removed, replaced, or all removed), not when one is
-    // appended, and that no other list box of the process had: equal numbers
-    // mean the same texts at the same indexes, so what a program learnt of an
-    // item's text under one number holds while the number does.
+    /// A number that changes whenever an item already in the list changes or
+    /// moves (inserted, removed, replaced, or all removed), not when one is
+    /// appended, and that no other list box of the process had: equal numbers
+    /// mean the same texts at the same indexes, so what a program learnt of
+    /// an item's text under one number holds while the number does.
     std::uint64_t itemsGeneration() const;
+    /// Removes every item; nothing is selected any more. Returns the list box.
     IListBox& removeAll();
 
-    // Editing items, texts up to their zero. The selection stays on the item
-    // it was on, wherever that item moves. An edit at the end of the list
-    // takes constant time; elsewhere it moves the texts and offsets of the
-    // items behind it (some 20 ms in the middle of ten million rows). Each
-    // throws std::out_of_range for an index outside the list and
-    // std::logic_error when the list box window is gone, changing nothing.
-    //
-    // Inserts one item before item index (at count() it appends) and returns
-    // index; throws std::length_error too when the list is full.
+    /// Inserts one item whose text is text up to its zero before item index
+    /// (at count() it appends) and returns index. The selection stays on the
+    /// item it was on, wherever that item moves. An edit at the end of the
+    /// list takes constant time; elsewhere it moves the texts and offsets of
+    /// the items behind it (some 20 ms in the middle of ten million rows).
+    /// Throws std::out_of_range for an index past count(), std::length_error
+    /// when the list is full, std::logic_error when the list box window is
+    /// gone, and std::bad_alloc when memory runs out, each changing nothing.
     std::size_t insertItem(std::size_t index, const char* text);
-    // Removes item index; when it was selected, nothing is selected any more.
+    /// Removes item index; when it was selected, nothing is selected any
+    /// more, and otherwise the selection stays on its item. Throws
+    /// std::out_of_range for an index outside the list and std::logic_error
+    /// when the list box window is gone, changing nothing. Returns the list box.
     IListBox& remove(std::size_t index);
+    /// Gives item index the text up to its zero; the selection stays. Throws
+    /// std::out_of_range for an index outside the list, std::logic_error when
+    /// the list box window is gone, and std::bad_alloc when memory runs out,
+    /// each changing nothing. Returns the list box.
     IListBox& setItemText(std::size_t index, const char* text);
 
+    /// Whether item index is the one selected.
     bool isSelected(std::size_t index) const;
-    std::size_t selection() const;  // notFound when nothing is selected
-    // Selects item index and no other; notFound selects nothing. Any other
-    // index outside the list changes nothing.
+    /// The index of the selected item; notFound when nothing is selected.
+    std::size_t selection() const;
+    /// Selects item index and no other; notFound selects nothing. Any other
+    /// index outside the list changes nothing. The select handlers hear of a
+    /// change before it returns. Returns the list box.
     IListBox& select(std::size_t index);
-    IListBox& setTop(std::size_t index);  // scroll so that index is the first item shown
+    /// Scrolls so that item index is the first item shown, as far as the
+    /// list scrolls. Returns the list box.
+    IListBox& setTop(std::size_t index);
+    /// The index of the first item shown.
     std::size_t top() const;
 
+    /// The colour of an item's text, as the window system's style has it.
     IColor foregroundColor() const;
+    /// The colour behind an item.
     IColor backgroundColor() const;
+    /// The colour of the selected item's text.
     IColor hiliteForegroundColor() const;
+    /// The colour behind the selected item.
     IColor hiliteBackgroundColor() const;
 
 protected:
+    /// An object that wraps no window, for a class that attaches one itself.
     IListBox() = default;
 };
 

@@ -1,4 +1,7 @@
 #pragma once
 
-// Symbols are hidden by default; this marks the ones the library exports.
+/// \file
+/// The torvanel library's export mark.
+
+/// Marks what the torvanel library exports; every other symbol is hidden.
 #define TORVANEL_EXPORT __attribute__((visibility("default")))

@@ -167,7 +167,9 @@ protected:
 
 class Backend {
 public:
-    // The backend linked into the library, started the first time anything needs it.
+    // The backend linked into the library, started the first time anything
+    // needs it. The core asks guiBackend() (core/windows/GuiThread.hpp),
+    // which checks the thread first.
     static Backend& instance();
 
     virtual ListBoxPeer& createListBox(ListBoxOwner& owner, WindowPeer* parent, const IRectangle& rect, bool visible,

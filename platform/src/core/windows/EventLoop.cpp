@@ -1,6 +1,5 @@
 #include "core/windows/EventLoop.hpp"
 
-#include "core/backend/Backend.hpp"
 #include "core/windows/FrameWindow.hpp"
 
 namespace {
@@ -9,14 +8,15 @@ bool running = false;
 
 }  // namespace
 
-void EventLoop::run() {
+void EventLoop::run(PlatformCall call) {
+    requireGuiThread(call);
     // With no frame shown, nothing could ever end the loop.
     if (!FrameWindow::anotherIsShown(nullptr)) return;
     running = true;
-    Backend::instance().run();
+    guiBackend(call).run();
     running = false;
 }
 
 void EventLoop::frameLeft(const FrameWindow& leaving) {
-    if (running && !FrameWindow::anotherIsShown(&leaving)) Backend::instance().quit();
+    if (running && !FrameWindow::anotherIsShown(&leaving)) guiBackend().quit();
 }

@@ -19,8 +19,8 @@ ISize sizeOf(const IRectangle& rect) { return ISize{rect.width(), rect.height()}
 
 }  // namespace
 
-FrameWindow::FrameWindow(ULONG id, unsigned char border) : NativeWindow(id, {}, {}) {
-    frame_ = &Backend::instance().createFrame(*this, border);
+FrameWindow::FrameWindow(ULONG id, unsigned char border, PlatformCall call) : NativeWindow(id, {}, {}, call) {
+    frame_ = &guiBackend(call).createFrame(*this, border);
     attachPeer(*frame_);
     size_ = sizeOf(frame_->rect());
     frames().push_back(this);

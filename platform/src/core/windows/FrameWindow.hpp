@@ -9,11 +9,14 @@
 // event loop.
 class FrameWindow final : public NativeWindow, public FrameOwner {
 public:
-    FrameWindow(ULONG id, unsigned char border);
+    FrameWindow(ULONG id, unsigned char border, PlatformCall call = PlatformCall::here());
     ~FrameWindow() override;
 
     // The frame of a handle; null for a handle that names no frame.
-    static FrameWindow* of(const IWindowHandle& window) { return window.isValid() ? window.native()->asFrame() : nullptr; }
+    static FrameWindow* of(const IWindowHandle& window, PlatformCall call = PlatformCall::here()) {
+        NativeWindow* record = NativeWindow::of(window, call);
+        return record ? record->asFrame() : nullptr;
+    }
     FrameWindow* asFrame() noexcept override { return this; }
     // Whether a frame other than `besides` is shown.
     static bool anotherIsShown(const FrameWindow* besides);

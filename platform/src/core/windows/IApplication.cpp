@@ -1,14 +1,14 @@
 #include <platform/IApplication.hpp>
 
-#include "core/backend/Backend.hpp"
 #include "core/windows/EventLoop.hpp"
+#include "core/windows/GuiThread.hpp"
 
 IApplication& IApplication::current() {
-    Backend::instance();
+    guiBackend();
     static IApplication application;
     return application;
 }
 
 void IApplication::run() { EventLoop::run(); }
 
-void IApplication::processEvents() { Backend::instance().processEvents(); }
+void IApplication::processEvents() { guiBackend().processEvents(); }

@@ -5,15 +5,16 @@
 
 namespace {
 
-FontFace faceOf(const IWindow* window) {
-    WindowPeer* peer = window && window->handle().isValid() ? window->handle().native()->peer() : nullptr;
-    return peer ? peer->font() : Backend::instance().defaultFont();
+FontFace faceOf(const IWindow* window, PlatformCall call = PlatformCall::here()) {
+    const NativeWindow* record = window ? NativeWindow::of(window->handle(), call) : nullptr;
+    WindowPeer* peer = record ? record->peer() : nullptr;
+    return peer ? peer->font() : guiBackend(call).defaultFont();
 }
 
 }  // namespace
 
 IFont::IFont(const IWindow* window) {
-    const NativeWindow* record = window ? window->handle().native() : nullptr;
+    const NativeWindow* record = window ? NativeWindow::of(window->handle()) : nullptr;
     if (record && record->fixedFont) {
         *this = *record->fixedFont;
         return;
@@ -26,7 +27,7 @@ IFont::IFont(const IWindow* window) {
 }
 
 IFont::IFont(const char* faceName, unsigned long pointSize) {
-    FontFace face = Backend::instance().font(faceName ? faceName : "", pointSize);
+    FontFace face = guiBackend().font(faceName ? faceName : "", pointSize);
     name_ = std::move(face.name);
     pointSize_ = face.pointSize;
     ascender_ = face.ascender;

@@ -4,8 +4,8 @@
 
 namespace {
 
-FramePeer* frameOf(const IWindowHandle& window) {
-    FrameWindow* record = FrameWindow::of(window);
+FramePeer* frameOf(const IWindowHandle& window, PlatformCall call = PlatformCall::here()) {
+    FrameWindow* record = FrameWindow::of(window, call);
     return record ? record->frame() : nullptr;
 }
 
@@ -19,7 +19,7 @@ IFrameWindow& IFrameWindow::setClient(IWindow* client) {
     client_ = client;
     FramePeer* frame = frameOf(handle());
     if (!frame) return *this;
-    NativeWindow* record = client ? client->handle().native() : nullptr;
+    NativeWindow* record = client ? NativeWindow::of(client->handle()) : nullptr;
     frame->setClient(record ? record->peer() : nullptr);
     // The client now lives in the frame.
     if (record) record->setParent(handle());

@@ -13,11 +13,11 @@ void removeFrom(std::vector<IHandler*>& handlers, const IHandler* handler) { std
 
 IHandler::~IHandler() {
     for (IWindow* window : windows_)
-        if (NativeWindow* record = window->handle().native()) removeFrom(record->handlers, this);
+        if (NativeWindow* record = NativeWindow::of(window->handle())) removeFrom(record->handlers, this);
 }
 
 IHandler& IHandler::handleEventsFor(IWindow* window) {
-    NativeWindow* record = window ? window->handle().native() : nullptr;
+    NativeWindow* record = window ? NativeWindow::of(window->handle()) : nullptr;
     if (!record) return *this;
     // Attaching again moves the handler to the front, where it is asked first.
     removeFrom(record->handlers, this);
@@ -30,7 +30,7 @@ IHandler& IHandler::stopHandlingEventsFor(IWindow* window) {
     auto it = std::find(windows_.begin(), windows_.end(), window);
     if (it == windows_.end()) return *this;
     windows_.erase(it);
-    if (NativeWindow* record = window->handle().native()) removeFrom(record->handlers, this);
+    if (NativeWindow* record = NativeWindow::of(window->handle())) removeFrom(record->handlers, this);
     return *this;
 }
 

@@ -7,27 +7,28 @@
 
 namespace {
 
-ListBoxPeer* peerOf(const IWindowHandle& window) {
-    ListBoxWindow* record = ListBoxWindow::of(window);
+ListBoxPeer* peerOf(const IWindowHandle& window, PlatformCall call = PlatformCall::here()) {
+    ListBoxWindow* record = ListBoxWindow::of(window, call);
     return record ? record->list() : nullptr;
 }
 
 IWindowHandle handleOf(const IWindow* window) { return window ? window->handle() : IWindowHandle(); }
 
-const IWindowHandle& requireListBox(const IWindowHandle& window, const std::string& what) {
-    if (!peerOf(window)) throw std::invalid_argument("IListBox: " + what + " is not a list box window");
+const IWindowHandle& requireListBox(const IWindowHandle& window, const std::string& what,
+                                    PlatformCall call = PlatformCall::here()) {
+    if (!peerOf(window, call)) throw std::invalid_argument("IListBox: " + what + " is not a list box window");
     return window;
 }
 
-ListBoxWindow& editable(const IWindowHandle& window, const char* call) {
-    ListBoxWindow* record = ListBoxWindow::of(window);
-    if (!record || !record->list()) throw std::logic_error(std::string("IListBox::") + call + ": the list box window is gone");
+ListBoxWindow& editable(const IWindowHandle& window, const char* name, PlatformCall call = PlatformCall::here()) {
+    ListBoxWindow* record = ListBoxWindow::of(window, call);
+    if (!record || !record->list()) throw std::logic_error(std::string("IListBox::") + name + ": the list box window is gone");
     return *record;
 }
 
-IColor colorOf(const IWindowHandle& window, ColorRole role) {
-    ListBoxPeer* peer = peerOf(window);
-    return peer ? peer->color(role) : Backend::instance().defaultColor(role);
+IColor colorOf(const IWindowHandle& window, ColorRole role, PlatformCall call = PlatformCall::here()) {
+    ListBoxPeer* peer = peerOf(window, call);
+    return peer ? peer->color(role) : guiBackend(call).defaultColor(role);
 }
 
 }  // namespace
@@ -74,7 +75,10 @@ std::size_t IListBox::addItem(const char* text) {
     return index;
 }
 
-IString IListBox::itemText(std::size_t index) const { return IString(itemBytes(index)); }
+IString IListBox::itemText(std::size_t index) const {
+    ListBoxWindow* record = ListBoxWindow::of(handle());
+    return IString(record ? record->store().text(index) : std::string_view());
+}
 
 std::string_view IListBox::itemBytes(std::size_t index) const {
     ListBoxWindow* record = ListBoxWindow::of(handle());

@@ -13,12 +13,15 @@
 
 namespace {
 
-WindowPeer* peerOf(const IWindowHandle& handle) { return handle.isValid() ? handle.native()->peer() : nullptr; }
+WindowPeer* peerOf(const IWindowHandle& handle, PlatformCall call = PlatformCall::here()) {
+    NativeWindow* record = NativeWindow::of(handle, call);
+    return record ? record->peer() : nullptr;
+}
 
 }  // namespace
 
 IWindow::~IWindow() {
-    NativeWindow* record = handle_.native();
+    NativeWindow* record = NativeWindow::of(handle_);
     if (!record) return;
     // Copied: each call removes the handler from the record's list.
     const std::vector<IHandler*> handlers = record->handlers;
@@ -31,14 +34,23 @@ IWindow::~IWindow() {
 void IWindow::attach(const IWindowHandle& window, bool owned) {
     handle_ = window;
     owned_ = owned;
-    if (window.isValid()) window.native()->addWrapper(this);
+    if (NativeWindow* record = NativeWindow::of(window)) record->addWrapper(this);
 }
 
-ULONG IWindow::id() const { return handle_.isValid() ? handle_.native()->id() : 0; }
+ULONG IWindow::id() const {
+    const NativeWindow* record = NativeWindow::of(handle_);
+    return record ? record->id() : 0;
+}
 
-IWindowHandle IWindow::parentHandle() const { return handle_.isValid() ? handle_.native()->parent() : IWindowHandle(); }
+IWindowHandle IWindow::parentHandle() const {
+    const NativeWindow* record = NativeWindow::of(handle_);
+    return record ? record->parent() : IWindowHandle();
+}
 
-IWindowHandle IWindow::ownerHandle() const { return handle_.isValid() ? handle_.native()->owner() : IWindowHandle(); }
+IWindowHandle IWindow::ownerHandle() const {
+    const NativeWindow* record = NativeWindow::of(handle_);
+    return record ? record->owner() : IWindowHandle();
+}
 
 IRectangle IWindow::rect() const {
     WindowPeer* peer = peerOf(handle_);

@@ -11,16 +11,20 @@
 
 namespace {
 
-WindowPeer* peerOf(const IWindowHandle& window) { return window.isValid() ? window.native()->peer() : nullptr; }
+WindowPeer* peerOf(const IWindowHandle& window, PlatformCall call) {
+    NativeWindow* record = NativeWindow::of(window, call);
+    return record ? record->peer() : nullptr;
+}
 
 }  // namespace
 
 ListBoxWindow::ListBoxWindow(ULONG id, IWindowHandle parent, IWindowHandle owner, const IRectangle& rect,
-                             const IListBox::Style& style)
-    : NativeWindow(id, parent, owner), items_(Backend::instance().maxItems()) {
+                             const IListBox::Style& style, PlatformCall call)
+    : NativeWindow(id, parent, owner, call), items_(guiBackend(call).maxItems()) {
     const ULONG flags = style.asUnsignedLong();
-    list_ = &Backend::instance().createListBox(*this, peerOf(parent), rect, flags & IListBox::visible.asUnsignedLong(),
-                                                flags & IListBox::horizontalScroll.asUnsignedLong());
+    list_ = &guiBackend(call).createListBox(*this, peerOf(parent, call), rect,
+                                            flags & IListBox::visible.asUnsignedLong(),
+                                            flags & IListBox::horizontalScroll.asUnsignedLong());
     attachPeer(*list_);
 }
 
@@ -70,7 +74,7 @@ void ListBoxWindow::select(std::optional<std::size_t> row) {
 
 LONG ListBoxWindow::lineHeight() const {
     if (fixedFont) return fixedFont->maxAscender() + fixedFont->maxDescender();
-    const FontFace font = list_ && peer() ? list_->font() : Backend::instance().defaultFont();
+    const FontFace font = list_ && peer() ? list_->font() : guiBackend().defaultFont();
     return font.ascender + font.descender;
 }
 
@@ -80,7 +84,7 @@ std::optional<ISize> ListBoxWindow::askItemSize() {
         askOwnerDrawHandlers(*this, "setItemSize", true, [&](IListBoxDrawItemHandler& h) { return h.setItemSize(event); });
     if (!answered || !event.itemSize()) return std::nullopt;
     // The backend lays out nothing negative or larger than it can.
-    const LONG most = Backend::instance().maxItemExtent();
+    const LONG most = guiBackend().maxItemExtent();
     return ISize{std::clamp<LONG>(event.itemSize()->width, 0, most), std::clamp<LONG>(event.itemSize()->height, 0, most)};
 }
 

@@ -18,10 +18,14 @@
 // what selection() answers, from the program or from a person, once.
 class ListBoxWindow final : public NativeWindow, public ListBoxOwner {
 public:
-    ListBoxWindow(ULONG id, IWindowHandle parent, IWindowHandle owner, const IRectangle& rect, const IListBox::Style& style);
+    ListBoxWindow(ULONG id, IWindowHandle parent, IWindowHandle owner, const IRectangle& rect,
+                  const IListBox::Style& style, PlatformCall call = PlatformCall::here());
 
     // The list box of a handle; null for a handle that names no list box.
-    static ListBoxWindow* of(const IWindowHandle& window) { return window.isValid() ? window.native()->asListBox() : nullptr; }
+    static ListBoxWindow* of(const IWindowHandle& window, PlatformCall call = PlatformCall::here()) {
+        NativeWindow* record = NativeWindow::of(window, call);
+        return record ? record->asListBox() : nullptr;
+    }
     ListBoxWindow* asListBox() noexcept override { return this; }
 
     // Null once the native window is gone.

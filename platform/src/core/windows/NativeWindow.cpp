@@ -12,13 +12,21 @@ std::vector<NativeWindow*>& records() {
 
 }  // namespace
 
-NativeWindow::NativeWindow(ULONG id, IWindowHandle parent, IWindowHandle owner) : id_(id), parent_(parent), owner_(owner) {
+NativeWindow::NativeWindow(ULONG id, IWindowHandle parent, IWindowHandle owner, PlatformCall call)
+    : id_(id), parent_(parent), owner_(owner) {
+    requireGuiThread(call);
     records().push_back(this);
 }
 
 NativeWindow::~NativeWindow() { std::erase(records(), this); }
 
-NativeWindow* NativeWindow::childWithId(ULONG id, IWindowHandle parent) {
+NativeWindow* NativeWindow::of(const IWindowHandle& window, PlatformCall call) {
+    requireGuiThread(call);
+    return window.native();
+}
+
+NativeWindow* NativeWindow::childWithId(ULONG id, IWindowHandle parent, PlatformCall call) {
+    requireGuiThread(call);
     for (NativeWindow* record : records())
         if (record->peer_ && record->id_ == id && record->parent_ == parent) return record;
     return nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/backend/Backend.hpp"
+#include "core/windows/GuiThread.hpp"
 
 #include <platform/IFont.hpp>
 #include <platform/IWindow.hpp>
@@ -18,13 +19,18 @@ class ListBoxWindow;
 // memory: when the native window goes (for example with its parent), the
 // record forgets its peer, and when the last wrapper goes too, so does the
 // record.
+//
+// A public call reaches a record only through of(), childWithId() or the
+// constructor, which check that it runs on the GUI thread.
 class NativeWindow {
 public:
     NativeWindow(const NativeWindow&) = delete;
     NativeWindow& operator=(const NativeWindow&) = delete;
 
+    // The record of a handle; null for a null handle.
+    static NativeWindow* of(const IWindowHandle& window, PlatformCall call = PlatformCall::here());
     // The live window with that identifier whose parent is parent; null when there is none.
-    static NativeWindow* childWithId(ULONG id, IWindowHandle parent);
+    static NativeWindow* childWithId(ULONG id, IWindowHandle parent, PlatformCall call = PlatformCall::here());
 
     // What kind of window this is: every call of the public classes asks, so
     // it costs a virtual call, not a cast.
@@ -54,7 +60,7 @@ public:
     std::optional<IFont> fixedFont;
 
 protected:
-    NativeWindow(ULONG id, IWindowHandle parent, IWindowHandle owner);
+    NativeWindow(ULONG id, IWindowHandle parent, IWindowHandle owner, PlatformCall call);
     virtual ~NativeWindow();
 
     void attachPeer(WindowPeer& peer) noexcept { peer_ = &peer; }
