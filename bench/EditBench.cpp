@@ -63,9 +63,15 @@ struct Rows {
     std::size_t byteCount = 0;
 };
 
-Rows& rowsOf(std::size_t count) {
+// The windows of every size, made when first asked for; main ends them
+// before returning, as Qt's own data does not outlive the process's exit.
+std::map<std::size_t, std::unique_ptr<Rows>>& madeRows() {
     static std::map<std::size_t, std::unique_ptr<Rows>> made;
-    std::unique_ptr<Rows>& rows = made[count];
+    return made;
+}
+
+Rows& rowsOf(std::size_t count) {
+    std::unique_ptr<Rows>& rows = madeRows()[count];
     if (!rows) rows = std::make_unique<Rows>(count);
     return *rows;
 }
@@ -173,5 +179,7 @@ int main(int argc, char** argv) {
     PeerReport report;
     for (std::size_t i = 0; i < options.rows.size(); ++i)
         registerEdits(report, options.rows[i], i > 0 ? options.rows[i - 1] : 0);
-    return runBenchmarks(report);
+    const int status = runBenchmarks(report);
+    madeRows().clear();
+    return status;
 }

@@ -24,6 +24,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -160,12 +161,15 @@ void replayRecordedRow(benchmark::State& state) {
 }
 
 // One painting space onto a picture of the item, kept for every draw as a
-// list box keeps its painter for a paint.
+// list box keeps its painter for a paint. The driver paints the item more
+// than once (shown, then grabbed); the draws are timed in the first paint.
 void drawRowPainted(benchmark::State& state) {
     ColumnListBox& table = viewerWithRows().table();
     const LONG height = itemHeight();
     std::size_t next = 0;
+    bool timed = false;
     TestDriver::paint(itemWidth, int(height), [&](PresentationSpace& space) {
+        if (std::exchange(timed, true)) return;
         for (auto _ : state) {
             IListBoxDrawItemEvent event(&space, itemRect(height), next++ % rowCount, &table);
             table.drawItem(event);

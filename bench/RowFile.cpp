@@ -2,6 +2,7 @@
 
 #include "RowGenerator.hpp"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -106,4 +107,18 @@ const RowFile& peerFileFor(const RowFile& file, const std::vector<RowFile>& file
     for (const RowFile& candidate : files)
         if (candidate.rows <= peerMostRows && candidate.rows >= peer->rows) peer = &candidate;
     return *peer;
+}
+
+FilesWithPeers FilesWithPeers::ofRows(const std::vector<std::size_t>& rows, std::size_t peerMostRows) {
+    FilesWithPeers sized;
+    for (std::size_t count : rows) sized.files.push_back(RowFile::ofRows(count));
+    std::sort(sized.files.begin(), sized.files.end(), [](const RowFile& a, const RowFile& b) { return a.rows < b.rows; });
+    sized.largestPeer = &peerFileFor(sized.files.back(), sized.files, peerMostRows);
+    sized.peerFiles = {&sized.files.front()};
+    if (sized.largestPeer != &sized.files.front()) sized.peerFiles.push_back(sized.largestPeer);
+    return sized;
+}
+
+bool FilesWithPeers::hasPeer(const RowFile& file) const {
+    return std::find(peerFiles.begin(), peerFiles.end(), &file) != peerFiles.end();
 }

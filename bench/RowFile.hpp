@@ -46,3 +46,15 @@ private:
 // `file`: file itself while it fits, else the largest of files that does
 // (the first of files when none does).
 const RowFile& peerFileFor(const RowFile& file, const std::vector<RowFile>& files, std::size_t peerMostRows);
+
+// Files of the given row counts, fewest rows first, and those of them that a
+// peer filled at no more than peerMostRows runs at: the first, and the
+// largest that it fits, which stands in beside every larger file.
+struct FilesWithPeers {
+    std::vector<RowFile> files;
+    std::vector<const RowFile*> peerFiles;
+    const RowFile* largestPeer;
+
+    static FilesWithPeers ofRows(const std::vector<std::size_t>& rows, std::size_t peerMostRows);
+    bool hasPeer(const RowFile& file) const;
+};

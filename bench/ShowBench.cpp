@@ -21,7 +21,6 @@
 #include <QCoreApplication>
 #include <QStandardItemModel>
 
-#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -129,18 +128,12 @@ int main(int argc, char** argv) {
                                                      {"--benchmark_enable_random_interleaving=true"});
     startQt();
     PeerReport report;
-    std::vector<RowFile> files;
-    for (std::size_t rows : options.rows) files.push_back(RowFile::ofRows(rows));
-    std::sort(files.begin(), files.end(), [](const RowFile& a, const RowFile& b) { return a.rows < b.rows; });
-    // The peer at the fewest rows and at the most it is filled with.
-    const RowFile& largestPeer = peerFileFor(files.back(), files, peerMostRows);
-    std::vector<const RowFile*> peerFiles = {&files.front()};
-    if (&largestPeer != &files.front()) peerFiles.push_back(&largestPeer);
-    for (const RowFile& file : files) {
-        const bool withPeer = std::find(peerFiles.begin(), peerFiles.end(), &file) != peerFiles.end();
-        registerSize(report, file, withPeer, withPeer ? file : largestPeer);
+    const FilesWithPeers sized = FilesWithPeers::ofRows(options.rows, peerMostRows);
+    for (const RowFile& file : sized.files) {
+        const bool withPeer = sized.hasPeer(file);
+        registerSize(report, file, withPeer, withPeer ? file : *sized.largestPeer);
     }
-    registerScaling(report, files, peerFiles);
-    warmUp(files.front());
+    registerScaling(report, sized.files, sized.peerFiles);
+    warmUp(sized.files.front());
     return runBenchmarks(report);
 }
