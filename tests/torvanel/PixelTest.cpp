@@ -1,5 +1,6 @@
 // What a person sees: the viewer's table in a real window, grabbed as pixels.
 #include "ControlFixture.hpp"
+#include "ShownControl.hpp"
 #include "ViewerColumns.hpp"
 
 #include <platform/IFont.hpp>
@@ -32,12 +33,7 @@ protected:
         box->addItem("selected");
         box->addItem("");
         box->select(1);
-        frame.setClient(box.get());
-        frame.moveSizeTo(IRectangle(100, 100, 800, 400));
-        frame.show();
-        // The control's own drawing, without the platform's mark of the current row.
-        TestDriver::moveFocusAway(*box);
-        image = TestDriver::grab(*box);
+        image = showAndGrab(frame, *box);
         ASSERT_GE(image.width, 600);
         ASSERT_GE(image.height, 3 * itemHeight);
     }
@@ -136,12 +132,7 @@ protected:
             const std::string s(row.shortField), l(row.longField);
             box->addItem((l + "," + s + "," + l + "," + s + "," + s + "," + l + "," + s).c_str());
         }
-        frame.setClient(box.get());
-        frame.moveSizeTo(IRectangle(100, 100, 800, 400));
-        frame.show();
-        // The control's own drawing, without the platform's mark of the current row.
-        TestDriver::moveFocusAway(*box);
-        image = TestDriver::grab(*box);
+        image = showAndGrab(frame, *box);
         ASSERT_GE(image.width, 600);
         ASSERT_GE(image.height, int(std::size(rows)) * itemHeight);
     }

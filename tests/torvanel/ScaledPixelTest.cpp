@@ -2,6 +2,7 @@
 // (the test runs at 1, 1.5 and 2): lines, the selection band and the erase
 // cover whole logical pixels, so nothing shows between them.
 #include "ControlFixture.hpp"
+#include "ShownControl.hpp"
 
 #include <ViewerColumns.hpp>
 
@@ -38,12 +39,7 @@ protected:
         box->addItem("selected,x,שלום עולם,z,w,v,u");
         box->addItem("");
         box->select(1);
-        frame.setClient(box.get());
-        frame.moveSizeTo(IRectangle(100, 100, 800, 400));
-        frame.show();
-        // The control's own drawing, without the platform's mark of the current row.
-        TestDriver::moveFocusAway(*box);
-        image = TestDriver::grab(*box);
+        image = showAndGrab(frame, *box);
         ratio = double(image.width) / TestDriver::areaSize(*box).width;
         ASSERT_GE(image.height, int(3 * itemHeight * ratio));
         foreground = std::uint32_t(box->foregroundColor().asRGBLong());

@@ -181,6 +181,15 @@ TEST(ItemStore, AnInsertIntoAFullStoreThrowsAndChangesNothing) {
     EXPECT_EQ(textsOf(store), (std::vector<std::string>{"a", "b"}));
 }
 
+// Lets the rest of the process have some 256 MiB of address space in all.
+void limitAddressSpaceTo256MiB() {
+    rlimit limit{};
+    getrlimit(RLIMIT_AS, &limit);
+    limit.rlim_cur = std::size_t(256) << 20;
+    if (limit.rlim_max != RLIM_INFINITY && limit.rlim_max < limit.rlim_cur) limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_AS, &limit);
+}
+
 // Memory that runs out while an item's bytes are added leaves the store as it
 // was: no end offset without its bytes. Run apart, as the address space of
 // the whole process is limited.
@@ -193,11 +202,7 @@ TEST(ItemStoreDeathTest, AnAppendThatRunsOutOfMemoryLeavesTheStoreAsItWas) {
             const std::string item(std::size_t(1) << 20, 'x');
             ItemStore store(anyCount);
             store.append("first");
-            rlimit limit{};
-            getrlimit(RLIMIT_AS, &limit);
-            limit.rlim_cur = std::size_t(256) << 20;
-            if (limit.rlim_max != RLIM_INFINITY && limit.rlim_max < limit.rlim_cur) limit.rlim_cur = limit.rlim_max;
-            setrlimit(RLIMIT_AS, &limit);
+            limitAddressSpaceTo256MiB();
             std::size_t added = 1;
             try {
                 for (;; ++added) store.append(item);
@@ -222,11 +227,7 @@ TEST(ItemStoreDeathTest, AnEditThatRunsOutOfMemoryLeavesTheStoreAsItWas) {
             ItemStore store(anyCount);
             store.append("first");
             store.append("last");
-            rlimit limit{};
-            getrlimit(RLIMIT_AS, &limit);
-            limit.rlim_cur = std::size_t(256) << 20;
-            if (limit.rlim_max != RLIM_INFINITY && limit.rlim_max < limit.rlim_cur) limit.rlim_cur = limit.rlim_max;
-            setrlimit(RLIMIT_AS, &limit);
+            limitAddressSpaceTo256MiB();
             std::size_t added = 0;
             try {
                 for (;; ++added) store.insert(added + 1, item);
