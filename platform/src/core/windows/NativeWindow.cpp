@@ -20,11 +20,6 @@ NativeWindow::NativeWindow(ULONG id, IWindowHandle parent, IWindowHandle owner, 
 
 NativeWindow::~NativeWindow() { std::erase(records(), this); }
 
-NativeWindow* NativeWindow::of(const IWindowHandle& window, PlatformCall call) {
-    requireGuiThread(call);
-    return window.native();
-}
-
 NativeWindow* NativeWindow::childWithId(ULONG id, IWindowHandle parent, PlatformCall call) {
     requireGuiThread(call);
     for (NativeWindow* record : records())

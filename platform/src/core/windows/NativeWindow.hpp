@@ -28,7 +28,10 @@ public:
     NativeWindow& operator=(const NativeWindow&) = delete;
 
     // The record of a handle; null for a null handle.
-    static NativeWindow* of(const IWindowHandle& window, PlatformCall call = PlatformCall::here());
+    static NativeWindow* of(const IWindowHandle& window, PlatformCall call = PlatformCall::here()) {
+        requireGuiThread(call);
+        return window.native();
+    }
     // The live window with that identifier whose parent is parent; null when there is none.
     static NativeWindow* childWithId(ULONG id, IWindowHandle parent, PlatformCall call = PlatformCall::here());
 
