@@ -6,8 +6,10 @@ namespace {
 
 bool isWhiteSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
-// The first of byte in [from, to) of bytes, or to.
+// The first of byte in [from, to) of bytes, or to. An empty range may have
+// no bytes at all (the text of an empty row), which memchr must not be given.
 std::size_t find(const char* bytes, std::size_t from, std::size_t to, char byte) {
+    if (from == to) return to;
     const void* hit = std::memchr(bytes + from, static_cast<unsigned char>(byte), to - from);
     return hit ? std::size_t(static_cast<const char*>(hit) - bytes) : to;
 }

@@ -10,6 +10,7 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -71,6 +72,24 @@ TEST(ItemStore, ClearStartsOverAtIndexZero) {
     EXPECT_EQ(store.append("new"), 0u);
     EXPECT_EQ(store.text(0), "new");
     EXPECT_EQ(store.text(1), "");
+}
+
+// Empty items need no bytes, so a store of them has no byte buffer at all;
+// every edit must still work on it (the sanitizer build sees any null it
+// would hand to memmove).
+TEST(ItemStore, EditsEmptyItemsInAStoreWithoutBytes) {
+    ItemStore store(anyCount);
+    store.append(std::string_view());
+    store.insert(0, "");
+    store.insert(1, std::string_view());
+    store.replace(2, std::string_view());
+    store.remove(1);
+    ASSERT_EQ(store.count(), 2u);
+    EXPECT_EQ(store.text(0), "");
+    EXPECT_EQ(store.text(1), "");
+    store.replace(1, "now some bytes");
+    store.remove(0);
+    EXPECT_EQ(store.text(0), "now some bytes");
 }
 
 TEST(ItemStore, RefusesAnItemBeyondWhatTheViewAddressesInsteadOfWrapping) {

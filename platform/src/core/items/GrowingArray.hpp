@@ -43,6 +43,7 @@ public:
     // time it takes grows with them. values must not lie in the array. Leaves
     // the array as it was when it throws.
     void insert(std::size_t index, const T* values, std::size_t count) {
+        if (count == 0) return;  // an array without memory has no data() to move
         if (count > std::size_t(-1) / sizeof(T) - size_) throw std::bad_alloc();
         reserve(size_ + count);
         T* at = data() + index;
@@ -53,6 +54,7 @@ public:
     // Removes count values from index on, moving the values behind them down;
     // the memory stays the array's.
     void erase(std::size_t index, std::size_t count) noexcept {
+        if (count == 0) return;
         T* at = data() + index;
         std::memmove(at, at + count, (size_ - index - count) * sizeof(T));
         size_ -= count;

@@ -54,7 +54,8 @@ void ItemStore::replace(std::size_t index, std::string_view text) {
     // Only the difference is inserted or erased, behind the bytes that are overwritten.
     if (text.size() > old) bytes_.insert(at + old, text.data() + old, text.size() - old);
     else bytes_.erase(at + text.size(), old - text.size());
-    std::memcpy(bytes_.data() + at, text.data(), std::min<std::uint64_t>(old, text.size()));
+    if (const std::uint64_t overwritten = std::min<std::uint64_t>(old, text.size()))
+        std::memcpy(bytes_.data() + at, text.data(), overwritten);
     ends_.shift(index, text.size() - old);
     generation_ = nextGeneration();
 }
