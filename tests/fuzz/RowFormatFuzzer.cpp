@@ -72,8 +72,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzzCheck(box.columns() == columns, "the columns' grid lines are not where adding them puts them");
     const LONG lineHeight = LONG(std::uint32_t(ascender) + std::uint32_t(descender));
     const bool verticalLines = (gridFlags & ColumnListBox::vertLines.flags()) != 0;
-    const ExpectedDrawing expected = expectedColumnDrawing(rowFormatFields(text, delimiter, columns.size()), columns,
-                                                           verticalLines, lineHeight, item, answers, callLimit);
+    const ExpectedDrawing expected =
+        expectedColumnDrawing(rowFormatFields(text, delimiter, columns.size()),
+                              rowFormatFieldsAsStored(text, delimiter, columns.size()), columns, verticalLines,
+                              lineHeight, item, answers, callLimit);
     fuzzCheck(expected.ends, "word wrapping does not end");
     const std::string difference = firstDifference(space.calls(), expected.calls);
     fuzzCheck(difference.empty(), difference);

@@ -35,6 +35,11 @@ write("row_format_fuzzer", "viewer-row", row(b",", viewer_columns, b"Smith,, Joh
 write("row_format_fuzzer", "tab-escapes", row(b"\t", viewer_columns[:2], b"a\t\tb\td"))
 write("row_format_fuzzer", "wrapped-answers", row(b",", viewer_columns[:1], b"red green blue", answers=(10, 0, 4)))
 write("row_format_fuzzer", "placeholder-delimiter", row(b"\x7f", viewer_columns, b"a\x7f\x7fb\x7fc"))
+# Fields longer than a narrow column's drawing call reads, each handed out in
+# part: left, right, centred, wrapped, and one with a pair that is not.
+write("row_format_fuzzer", "long-fields-in-narrow-columns",
+      row(b",", [(0, 0, 0x0000), (10, 10, 0x0200), (30, 10, 0x0100), (50, 10, 0x4000), (70, 10, 0x0000)],
+          b",".join([b"left " * 300, b"right " * 300, b"centre " * 300, b"wrapped " * 300, b"pair,, " * 300])))
 write("row_format_fuzzer", "edges-of-range",
       row(b";", [(65535, 65535, 0x4000), (0, 0, 0)], b" a ; b ",
           metrics=(0x7FFFFFFF, 1), item=(0x7FFFFFF0, -0x80000000, -0x80000000, 0x7FFFFFFF)))

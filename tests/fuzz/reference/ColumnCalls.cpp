@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <sstream>
 
@@ -16,6 +15,15 @@ LONG clampedToLong(std::int64_t value) {
 
 // A DrawText passes length -1: the space sees the text up to its first zero.
 std::string upToZero(const std::string& text, std::size_t from) { return std::string(text.c_str() + from); }
+
+// What a call drawing a whole field on one line is handed of it.
+std::string oneLineOf(const std::string& field, bool cut, std::size_t reach, ULONG flags) {
+    if (!cut) return field;
+    if (flags & DT_WORDBREAK) return field.substr(0, reach);
+    if (flags & DT_RIGHT) return field.substr(field.size() - reach);
+    if (flags & DT_CENTER) return field.substr(field.size() / 2 - reach, 2 * reach);
+    return field.substr(0, reach);
+}
 
 class Expectation {
 public:
@@ -67,32 +75,35 @@ std::vector<LBColumnAttr> columnsAdded(const std::vector<LBColumnAttr>& added) {
     return columns;
 }
 
-ExpectedDrawing expectedColumnDrawing(const std::vector<std::string>& fields, const std::vector<LBColumnAttr>& columns,
-                                      bool verticalLines, LONG lineHeight, const RECTL& item, std::deque<LONG> answers,
-                                      std::size_t callLimit) {
+ExpectedDrawing expectedColumnDrawing(const std::vector<std::string>& fields, const std::vector<bool>& asStored,
+                                      const std::vector<LBColumnAttr>& columns, bool verticalLines, LONG lineHeight,
+                                      const RECTL& item, std::deque<LONG> answers, std::size_t callLimit) {
     Expectation expect(std::move(answers), callLimit);
     for (std::size_t i = 0; i < columns.size(); ++i) {
         const LBColumnAttr& column = columns[i];
-        const std::string& field = fields[i];
+        const std::string field = upToZero(fields[i], 0);
+        const std::size_t reach = WinDrawTextReach(LONG(column.usWidth));
+        const bool cut = asStored[i] && field.size() > 2 * reach;
         RECTL rect = item;
         rect.xLeft = wrapped(std::int64_t(item.xLeft) + column.usOffset);
         rect.xRight = wrapped(std::int64_t(rect.xLeft) + column.usWidth);
         const ULONG flags = column.ulStyle | DT_TEXTATTRS;
 
         if ((flags & DT_WORDBREAK) && !(flags & DT_VCENTER)) {
-            const std::int64_t length = std::int64_t(std::strlen(field.c_str()));
+            const std::int64_t length = std::int64_t(field.size());
             // Below zero the count is past the field's end, as it reads without sign.
             std::int64_t drawn = 0;
             for (std::int64_t top = item.yTop; drawn >= 0 && drawn < length && top > item.yBottom; top -= lineHeight) {
                 if (!expect.withinLimit()) return expect.take();
                 RECTL line = rect;
                 line.yTop = clampedToLong(top);
-                const LONG answer = expect.drawText(upToZero(field, std::size_t(drawn)), line, flags);
+                const std::string rest = field.substr(std::size_t(drawn));
+                const LONG answer = expect.drawText(cut ? rest.substr(0, reach) : rest, line, flags);
                 if (answer <= 0 && lineHeight <= 0) break;
                 drawn += answer;
             }
         } else {
-            expect.drawText(upToZero(field, 0), rect, flags);
+            expect.drawText(oneLineOf(field, cut, reach, flags), rect, flags);
         }
         if (verticalLines) {
             const LONG x = wrapped(std::int64_t(item.xLeft) + column.usLinePos);

@@ -31,9 +31,16 @@ struct ExpectedDrawing {
 // drawn, which end the field once they reach its end or fall below zero, and
 // a line that takes nothing or steps back ends the field when the line
 // height gives no room to run out of.
-ExpectedDrawing expectedColumnDrawing(const std::vector<std::string>& fields, const std::vector<LBColumnAttr>& columns,
-                                      bool verticalLines, LONG lineHeight, const RECTL& item, std::deque<LONG> answers,
-                                      std::size_t callLimit);
+//
+// A field drawn from its row's bytes as they stand (asStored) that is longer
+// than twice what WinDrawText reads of a line the column's width wide
+// (WinDrawTextReach) is handed out only where the call reads it, which draws
+// the same: a line its start (DT_WORDBREAK or left), its end (DT_RIGHT) or
+// around its middle (DT_CENTER), a wrapped line no more than the reach from
+// where it goes on.
+ExpectedDrawing expectedColumnDrawing(const std::vector<std::string>& fields, const std::vector<bool>& asStored,
+                                      const std::vector<LBColumnAttr>& columns, bool verticalLines, LONG lineHeight,
+                                      const RECTL& item, std::deque<LONG> answers, std::size_t callLimit);
 
 // The first difference between recorded and expected calls, described; empty
 // when they agree.

@@ -28,21 +28,39 @@ std::string stripped(const std::string& field) {
 
 }  // namespace
 
-std::vector<std::string> rowFormatFields(std::string_view text, char delimiter, std::size_t columns) {
+namespace {
+
+// The fields cut off the front of the escaped text, placeholders and all.
+std::vector<std::string> escapedFields(std::string_view text, char delimiter, std::size_t columns) {
     std::string working = escapePairs(text, delimiter);
     std::vector<std::string> fields;
     for (std::size_t column = 0; column < columns; ++column) {
-        std::string field;
         if (const std::size_t cut = working.find(delimiter); cut != std::string::npos) {
-            field = working.substr(0, cut);
+            fields.push_back(working.substr(0, cut));
             working.erase(0, cut + 1);
         } else {
-            field = std::move(working);
+            fields.push_back(std::move(working));
             working.clear();
         }
-        for (char& c : field)
-            if (c == placeholder) c = delimiter;
-        fields.push_back(stripped(field));
     }
     return fields;
+}
+
+}  // namespace
+
+std::vector<std::string> rowFormatFields(std::string_view text, char delimiter, std::size_t columns) {
+    std::vector<std::string> fields = escapedFields(text, delimiter, columns);
+    for (std::string& field : fields) {
+        for (char& c : field)
+            if (c == placeholder) c = delimiter;
+        field = stripped(field);
+    }
+    return fields;
+}
+
+std::vector<bool> rowFormatFieldsAsStored(std::string_view text, char delimiter, std::size_t columns) {
+    std::vector<bool> asStored;
+    for (const std::string& field : escapedFields(text, delimiter, columns))
+        asStored.push_back(delimiter == placeholder || field.find(placeholder) == std::string::npos);
+    return asStored;
 }

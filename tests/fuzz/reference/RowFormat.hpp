@@ -11,3 +11,9 @@
 // 0x7F turns back into the delimiter, and each field loses its white space
 // (blank and 0x09 to 0x0D) at both ends. Gives one field per column.
 std::vector<std::string> rowFormatFields(std::string_view text, char delimiter, std::size_t columns);
+
+// Whether each field is drawn from its row's bytes as they stand, so that
+// the control may hand a drawing call only the part it reads: true unless
+// the field held a pair of the delimiter or a placeholder, which change its
+// bytes (never with the placeholder itself as the delimiter).
+std::vector<bool> rowFormatFieldsAsStored(std::string_view text, char delimiter, std::size_t columns);
