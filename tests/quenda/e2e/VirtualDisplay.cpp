@@ -29,7 +29,16 @@ std::string readDisplayNumber(int fd) {
 
 }  // namespace
 
-VirtualDisplay::VirtualDisplay() {
+VirtualDisplay::VirtualDisplay() : VirtualDisplay(ServerAlone{}) {
+    XSetErrorHandler(ignoreErrors);
+    connection_ = XOpenDisplay(name_.c_str());
+    if (connection_ == nullptr) throw std::runtime_error("cannot connect to " + name_);
+    XSetWindowBackground(connection_, DefaultRootWindow(connection_), rootColour);
+    XClearWindow(connection_, DefaultRootWindow(connection_));
+    XSync(connection_, False);
+}
+
+VirtualDisplay::VirtualDisplay(ServerAlone) {
     int pipe[2];
     if (::pipe2(pipe, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
     server_ = std::make_unique<ChildProcess>(
@@ -45,12 +54,6 @@ VirtualDisplay::VirtualDisplay() {
         throw;
     }
     ::close(pipe[0]);
-    XSetErrorHandler(ignoreErrors);
-    connection_ = XOpenDisplay(name_.c_str());
-    if (connection_ == nullptr) throw std::runtime_error("cannot connect to " + name_);
-    XSetWindowBackground(connection_, DefaultRootWindow(connection_), rootColour);
-    XClearWindow(connection_, DefaultRootWindow(connection_));
-    XSync(connection_, False);
 }
 
 VirtualDisplay::~VirtualDisplay() {

@@ -20,6 +20,11 @@ public:
     static constexpr std::uint32_t rootColour = 0xFF00FF;
 
     VirtualDisplay();
+    // The server without the test's connection, for a program to be its only
+    // client; then the server resets whenever its last client goes, and the
+    // calls below that use the connection must not be made.
+    struct ServerAlone {};
+    explicit VirtualDisplay(ServerAlone);
     ~VirtualDisplay();
     VirtualDisplay(const VirtualDisplay&) = delete;
     VirtualDisplay& operator=(const VirtualDisplay&) = delete;

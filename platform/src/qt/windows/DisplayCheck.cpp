@@ -34,14 +34,20 @@ std::vector<std::string> platformsToTry() {
     return names;
 }
 
-// Empty when an X server answers on the display that DISPLAY names; why not otherwise.
-std::string whyNoX() {
+HeldDisplay noConnection() { return HeldDisplay(nullptr, xcb_disconnect); }
+
+// The connection to the X server that DISPLAY names; null, and why not in
+// why, when none answers.
+HeldDisplay connectToX(std::string& why) {
     const std::string display = environment("DISPLAY");
-    if (display.empty()) return "no display is named (DISPLAY is not set)";
-    xcb_connection_t* connection = xcb_connect(display.c_str(), nullptr);
-    const bool answers = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
-    return answers ? "" : "the display '" + display + "' does not answer";
+    if (display.empty()) {
+        why = "no display is named (DISPLAY is not set)";
+        return noConnection();
+    }
+    HeldDisplay connection(xcb_connect(display.c_str(), nullptr), xcb_disconnect);
+    if (xcb_connection_has_error(connection.get()) == 0) return connection;
+    why = "the display '" + display + "' does not answer";
+    return noConnection();
 }
 
 // Empty when a Wayland compositor's socket is there; why not otherwise.
@@ -55,12 +61,17 @@ std::string whyNoWayland() {
 
 }  // namespace
 
-void requireDisplay() {
+HeldDisplay requireDisplay() {
     std::string reasons;
     for (const std::string& platform : platformsToTry()) {
+        std::string why;
+        if (platform == "xcb") {
+            if (HeldDisplay connection = connectToX(why)) return connection;
+        } else if (platform == "wayland") {
+            why = whyNoWayland();
+        }
         // Platforms that need no display of ours (offscreen, minimal, a frame buffer) are left to Qt.
-        const std::string why = platform == "xcb" ? whyNoX() : platform == "wayland" ? whyNoWayland() : "";
-        if (why.empty()) return;
+        if (why.empty()) return noConnection();
         reasons += (reasons.empty() ? "" : "; ") + why;
     }
     throw IDisplayUnavailable("cannot open a display: " + reasons);

@@ -11,7 +11,7 @@ void ensureQtApplication() {
     // Before any window of ours exists, so that no tool sees one without it.
     installAccessibleFactory();
     if (QCoreApplication::instance()) return;
-    requireDisplay();
+    const HeldDisplay probe = requireDisplay();
     // QApplication keeps references to both, so they live as long as the process.
     static char* argv[] = {program_invocation_name, nullptr};
     static int argc = 1;
