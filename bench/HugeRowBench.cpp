@@ -94,11 +94,12 @@ int main(int argc, char** argv) {
     for (std::string& line : lines) generator.next(line);
     shortRows = windowOf(rows, [&](int i) -> const std::string& { return lines[std::size_t(i)]; });
 
-    // A repaint of the huge rows takes seconds today: a few repetitions.
+    // Both are sampled alike: a painting bounded by what is shown makes a
+    // repaint of the huge rows as short as the other.
     PeerReport::keepFastest(*benchmark::RegisterBenchmark("Paint/ColumnListBox/200 MB rows", repaint, hugeRows.get())
-                                 ->Unit(benchmark::kMillisecond)
-                                 ->Iterations(1)
-                                 ->Repetitions(3));
+                                 ->Unit(benchmark::kMicrosecond)
+                                 ->MinTime(0.04)
+                                 ->Repetitions(25));
     PeerReport::keepFastest(*benchmark::RegisterBenchmark("Paint/ColumnListBox/short rows", repaint, shortRows.get())
                                  ->Unit(benchmark::kMicrosecond)
                                  ->MinTime(0.04)
