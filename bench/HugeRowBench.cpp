@@ -94,8 +94,8 @@ int main(int argc, char** argv) {
     for (std::string& line : lines) generator.next(line);
     shortRows = windowOf(rows, [&](int i) -> const std::string& { return lines[std::size_t(i)]; });
 
-    // Both are sampled alike: a painting bounded by what is shown makes a
-    // repaint of the huge rows as short as the other.
+    // Both are sampled alike: a painting bounded by what is shown keeps a
+    // repaint of the huge rows within a small factor of the other.
     PeerReport::keepFastest(*benchmark::RegisterBenchmark("Paint/ColumnListBox/200 MB rows", repaint, hugeRows.get())
                                  ->Unit(benchmark::kMicrosecond)
                                  ->MinTime(0.04)
