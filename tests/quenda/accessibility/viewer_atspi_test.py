@@ -123,6 +123,8 @@ class ViewerOverAtSpi(unittest.TestCase):
         self.addCleanup(self.close_viewer)
         self.application = wait_for(self.find_application, "the viewer on the accessibility bus")
         self.table = wait_for(self.find_table, "the viewer's table with all its rows")
+        # The window may be on the bus before the window system has given it the keyboard.
+        wait_for(lambda: "focused" in state_names(self.table), "the table to have the keyboard")
 
     def close_viewer(self):
         """Closes the window as a person would; the viewer must end well (a sanitizer's finding fails it)."""
@@ -173,6 +175,10 @@ class ViewerOverAtSpi(unittest.TestCase):
             return False
 
         pyatspi.Registry.registerEventListener(listen, *kinds)
+        # Qt sends focus events only to listeners it knows of, and it learns of
+        # them from a signal of the registry, which reaches it before any later
+        # call of ours: a call answered means the viewer knows.
+        self.table.queryTable().nRows
         GLib.idle_add(lambda: action() and False)
         GLib.timeout_add_seconds(LIMIT, give_up)
         pyatspi.Registry.start()
