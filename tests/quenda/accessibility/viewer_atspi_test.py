@@ -178,7 +178,7 @@ class ViewerOverAtSpi(unittest.TestCase):
         # Qt sends focus events only to listeners it knows of, and it learns of
         # them from a signal of the registry, which reaches it before any later
         # call of ours: a call answered means the viewer knows.
-        self.table.queryTable().nRows
+        self.assertEqual(self.table.queryTable().nRows, len(CELLS))
         GLib.idle_add(lambda: action() and False)
         GLib.timeout_add_seconds(LIMIT, give_up)
         pyatspi.Registry.start()
