@@ -1,7 +1,6 @@
 #include "KeptRowFields.hpp"
 
-#include <unordered_map>
-#include <utility>
+#include <platform/RecentCache.hpp>
 
 namespace {
 
@@ -22,22 +21,17 @@ struct KeyHash {
     }
 };
 
-using Splits = std::unordered_map<Key, std::vector<FieldSpan>, KeyHash>;
-
-// Rows are kept in the current generation until it is full; then it becomes
-// the previous one, whose rows move back when they are drawn again.
-Splits current, previous;
+RecentCache<Key, std::vector<FieldSpan>, KeyHash> kept(rowsKept);
 
 }  // namespace
 
 const std::vector<FieldSpan>& keptRowFields(std::uint64_t generation, std::size_t row, char delimiter, std::size_t fields,
                                             std::string_view text) {
     const Key key{generation, row, delimiter, fields};
-    if (auto hit = current.find(key); hit != current.end()) return hit->second;
-    if (current.size() >= rowsKept) previous = std::exchange(current, {});
-    if (auto old = previous.find(key); old != previous.end()) return current.insert(previous.extract(old)).position->second;
-    RowFields cutter(text, delimiter);
-    std::vector<FieldSpan> spans(fields);
-    for (FieldSpan& span : spans) span = cutter.nextSpan();
-    return current.emplace(key, std::move(spans)).first->second;
+    return kept.get(key, [&] { return key; }, [&] {
+        RowFields cutter(text, delimiter);
+        std::vector<FieldSpan> spans(fields);
+        for (FieldSpan& span : spans) span = cutter.nextSpan();
+        return spans;
+    });
 }

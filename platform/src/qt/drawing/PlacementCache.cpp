@@ -2,7 +2,8 @@
 
 #include "qt/drawing/KeptUntilApplicationEnds.hpp"
 #include "qt/drawing/QtTextMeasurer.hpp"
-#include "qt/drawing/RecentCache.hpp"
+
+#include <platform/RecentCache.hpp>
 
 #include <QFont>
 #include <QHashFunctions>

@@ -1,7 +1,8 @@
 #include "qt/drawing/ShapedLine.hpp"
 
 #include "qt/drawing/KeptUntilApplicationEnds.hpp"
-#include "qt/drawing/RecentCache.hpp"
+
+#include <platform/RecentCache.hpp>
 
 #include <QGlyphRun>
 #include <QPainter>

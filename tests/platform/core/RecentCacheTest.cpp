@@ -1,4 +1,4 @@
-#include "qt/drawing/RecentCache.hpp"
+#include <platform/RecentCache.hpp>
 
 #include <gtest/gtest.h>
 
@@ -63,6 +63,23 @@ TEST(RecentCache, ClearForgetsEverything) {
     EXPECT_EQ(cache.size(), 0u);
     cache.get(1);
     EXPECT_EQ(cache.made, 2);
+}
+
+// A budget in bytes: the strings held cost their lengths.
+TEST(RecentCache, HoldsValuesOfAtMostTwiceTheBudgetByTheirCost) {
+    struct Bytes {
+        std::size_t operator()(int, const std::string& value) const { return value.size(); }
+    };
+    RecentCache<int, std::string, std::hash<int>, std::equal_to<>, Bytes> cache(100);
+    for (int key = 0; key < 50; ++key) {
+        cache.get(key, [&] { return key; }, [&] { return std::string(std::size_t(10 + key), 'x'); });
+        ASSERT_LE(cache.cost(), 200u + 10 + key) << "after " << key;
+    }
+    const std::string& huge = cache.get(-1, [] { return -1; }, [] { return std::string(500, 'y'); });
+    EXPECT_EQ(huge.size(), 500u) << "a value dearer than the budget is still answered";
+    EXPECT_LE(cache.cost(), 200u + 500);
+    cache.clear();
+    EXPECT_EQ(cache.cost(), 0u);
 }
 
 }  // namespace
