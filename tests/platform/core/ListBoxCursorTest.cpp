@@ -1,16 +1,8 @@
-#include "core/windows/ListBoxCursor.hpp"
+#include "core/listbox/ListBoxCursor.hpp"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-TEST(ListBoxCursor, TheCurrentRowIsTheOneChosenLastOrTheFirst) {
-    EXPECT_EQ(currentRow(std::nullopt, 10), 0u) << "none chosen yet";
-    EXPECT_EQ(currentRow(7, 10), 7u);
-    EXPECT_EQ(currentRow(10, 10), 0u) << "the chosen row is gone";
-    EXPECT_EQ(currentRow(std::nullopt, 0), std::nullopt) << "an empty list";
-    EXPECT_EQ(currentRow(3, 0), std::nullopt) << "an emptied list";
-}
 
 TEST(ListBoxCursor, EachKeyLandsWithinTheList) {
     struct Case {

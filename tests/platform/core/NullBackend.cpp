@@ -13,6 +13,8 @@ public:
     FontFace defaultFont() override { return {"", 0, 0, 0}; }
     FontFace font(const std::string&, unsigned long) override { return {"", 0, 0, 0}; }
     IColor defaultColor(ColorRole) override { return IColor(0, 0, 0); }
+    InputSettings inputSettings() override { return {}; }
+    void setClipboardText(std::string_view) override {}
     void run() override {}
     void quit() override {}
     void processEvents() override {}

@@ -4,28 +4,45 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
+#include <vector>
 
 namespace {
 
-// Every unit is unitWidth pixels wide, so a line's fit is exact arithmetic;
-// the longest text measured tells how much of a text was read.
+// Every character is unitWidth pixels wide, so a line's fit is exact
+// arithmetic; the most characters measured tell how much of a text was read.
 class EvenMeasurer final : public TextMeasurer {
 public:
     static constexpr double unitWidth = 10;
 
-    std::unique_ptr<MeasuredLine> measure(std::u16string_view text) const override {
-        longest = std::max(longest, text.size());
-        return std::make_unique<Line>();
+    std::unique_ptr<MeasuredLine> measure(std::string_view text) const override {
+        auto line = std::make_unique<Line>(text);
+        longest = std::max(longest, line->characters());
+        return line;
     }
+    LineMetrics lineMetrics() const override { return {8, 10}; }
+    std::string_view key() const override { return "even"; }
 
     mutable std::size_t longest = 0;
 
 private:
+    // The characters before each byte.
     struct Line final : MeasuredLine {
-        double prefixWidth(std::size_t units) const override { return double(units) * unitWidth; }
+        explicit Line(std::string_view text) : before(text.size() + 1, 0) {
+            for (std::size_t at = 0; at < text.size(); ++at)
+                before[at + 1] = before[at] + ((static_cast<unsigned char>(text[at]) & 0xC0) != 0x80);
+        }
+        std::size_t characters() const { return before.back(); }
+        double prefixWidth(std::size_t bytes) const override { return double(before[bytes]) * unitWidth; }
+        std::vector<std::size_t> before;
     };
 };
+
+std::size_t characters(std::string_view utf8) {
+    return std::size_t(std::count_if(utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
 
 PlacedText place(const std::string& text, std::int64_t width, ULONG flags, const EvenMeasurer& measurer = {}) {
     return placeText(-1, text.c_str(), width, flags, measurer);
@@ -37,18 +54,18 @@ TEST(TextPlacement, BreaksAfterTheLastWholeWordThatFitsExactlyOrWithRoom) {
         std::string text;
         std::int64_t width;
         LONG taken;
-        std::u16string shown;
+        std::string shown;
     } cases[] = {
-        {"a line exactly as wide as its text holds it", "red green", 90, 9, u"red green"},
-        {"one pixel less and the last word goes", "red green", 89, 4, u"red"},
-        {"a word that ends exactly at the edge fits", "red green blue", 90, 10, u"red green"},
-        {"the blanks at the break are taken, not shown", "red   green", 50, 6, u"red"},
-        {"a word too wide alone is cut, one character at least", "abcdefghij", 35, 3, u"abc"},
-        {"a line narrower than one character takes one", "abc", 5, 1, u"a"},
-        {"a line end ends the line and is taken", "red\ngreen", 200, 4, u"red"},
-        {"carriage return and line feed go together", "red\r\ngreen", 200, 5, u"red"},
-        {"empty text takes nothing", "", 100, 0, u""},
-        {"right-to-left words in the order they are read", "שלום עולם ומלואו", 90, 18, u"שלום עולם"},
+        {"a line exactly as wide as its text holds it", "red green", 90, 9, "red green"},
+        {"one pixel less and the last word goes", "red green", 89, 4, "red"},
+        {"a word that ends exactly at the edge fits", "red green blue", 90, 10, "red green"},
+        {"the blanks at the break are taken, not shown", "red   green", 50, 6, "red"},
+        {"a word too wide alone is cut, one character at least", "abcdefghij", 35, 3, "abc"},
+        {"a line narrower than one character takes one", "abc", 5, 1, "a"},
+        {"a line end ends the line and is taken", "red\ngreen", 200, 4, "red"},
+        {"carriage return and line feed go together", "red\r\ngreen", 200, 5, "red"},
+        {"empty text takes nothing", "", 100, 0, ""},
+        {"right-to-left words in the order they are read", "שלום עולם ומלואו", 90, 18, "שלום עולם"},
     };
     for (const Case& c : cases) {
         const PlacedText placed = place(c.text, c.width, DT_WORDBREAK);
@@ -105,10 +122,11 @@ TEST(TextPlacement, LaysOutALeftAlignedTextWholeWhenItMayRunRightToLeft) {
     };
     for (const Case& c : cases) {
         std::string text;
-        for (int i = 0; i < 20; ++i) text += c.word;  // 100 characters, each one unit
+        for (int i = 0; i < 20; ++i) text += c.word;  // 100 characters
         const PlacedText placed = place(text, 100, DT_LEFT);
-        EXPECT_EQ(placed.shown.size() == 100, c.whole) << c.shows << ": " << placed.shown.size() << " units shown";
-        EXPECT_GT(double(placed.shown.size()) * EvenMeasurer::unitWidth, 100) << c.shows << ": the line is filled";
+        const std::size_t shown = characters(placed.shown);
+        EXPECT_EQ(shown == 100, c.whole) << c.shows << ": " << shown << " characters shown";
+        EXPECT_GT(double(shown) * EvenMeasurer::unitWidth, 100) << c.shows << ": the line is filled";
         EXPECT_EQ(placed.x, 0) << c.shows;
         EXPECT_EQ(placed.taken, LONG(text.size())) << c.shows;
     }

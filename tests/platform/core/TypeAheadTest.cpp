@@ -1,4 +1,4 @@
-#include "core/windows/TypeAhead.hpp"
+#include "core/listbox/TypeAhead.hpp"
 
 #include <gtest/gtest.h>
 

@@ -57,26 +57,27 @@ TEST(DecodedText, MapsCharactersToTheirBytesAndKeepsOneLine) {
         const char* shows;
         std::string bytes;
         std::size_t begin, limit;
-        std::u16string text;
+        std::string text;
         std::vector<std::size_t> byteOffsets;  // of every character and the end
-        std::vector<std::size_t> unitOffsets;
+        std::vector<std::size_t> textOffsets;
     } cases[] = {
-        {"ASCII", "ab", 0, 2, u"ab", {0, 1, 2}, {0, 1, 2}},
-        {"multi-byte characters", "\xC3\xA4\xE2\x82\xAC", 0, 5, u"\u00E4\u20AC", {0, 2, 5}, {0, 1, 2}},
-        {"a character beyond the BMP takes two units", "\xF0\x9F\x98\x80x", 0, 5, u"\U0001F600x", {0, 4, 5}, {0, 2, 3}},
-        {"the last character is finished past the limit", "a\xE2\x82\xAC" "b", 0, 2, u"a\u20AC", {0, 1, 4}, {0, 1, 2}},
-        {"decoding starts at begin", "xy\xC3\xA4z", 2, 5, u"\u00E4z", {2, 4, 5}, {0, 1, 2}},
+        {"ASCII", "ab", 0, 2, "ab", {0, 1, 2}, {0, 1, 2}},
+        {"multi-byte characters stay as they are", "\xC3\xA4\xE2\x82\xAC", 0, 5, "\xC3\xA4\xE2\x82\xAC", {0, 2, 5}, {0, 2, 5}},
+        {"a character beyond the BMP", "\xF0\x9F\x98\x80x", 0, 5, "\xF0\x9F\x98\x80x", {0, 4, 5}, {0, 4, 5}},
+        {"the last character is finished past the limit", "a\xE2\x82\xAC" "b", 0, 2, "a\xE2\x82\xAC", {0, 1, 4}, {0, 1, 4}},
+        {"decoding starts at begin", "xy\xC3\xA4z", 2, 5, "\xC3\xA4z", {2, 4, 5}, {0, 2, 3}},
         {"controls and separators become blanks", "a\tb\nc\r\x7F\xC2\x85\xE2\x80\xA8\xE2\x80\xA9", 0, 15,
-         u"a b c     ", {0, 1, 2, 3, 4, 5, 6, 7, 9, 12, 15}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
-        {"invalid bytes become U+FFFD", "\xFF" "a", 0, 2, u"\uFFFDa", {0, 1, 2}, {0, 1, 2}},
+         "a b c     ", {0, 1, 2, 3, 4, 5, 6, 7, 9, 12, 15}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+        {"invalid bytes become U+FFFD", "\xFF" "a", 0, 2, "\xEF\xBF\xBD" "a", {0, 1, 2}, {0, 3, 4}},
+        {"a cut-off sequence is one U+FFFD", "\xE2\x82" "a", 0, 3, "\xEF\xBF\xBD" "a", {0, 2, 3}, {0, 3, 4}},
     };
     for (const Case& c : cases) {
         const DecodedText decoded(c.bytes, c.begin, c.limit);
-        EXPECT_TRUE(decoded.text() == c.text) << c.shows;
+        EXPECT_EQ(decoded.text(), c.text) << c.shows;
         ASSERT_EQ(decoded.characterCount() + 1, c.byteOffsets.size()) << c.shows;
         for (std::size_t i = 0; i < c.byteOffsets.size(); ++i) {
             EXPECT_EQ(decoded.byteOffset(i), c.byteOffsets[i]) << c.shows << ", character " << i;
-            EXPECT_EQ(decoded.unitOffset(i), c.unitOffsets[i]) << c.shows << ", character " << i;
+            EXPECT_EQ(decoded.textOffset(i), c.textOffsets[i]) << c.shows << ", character " << i;
             EXPECT_EQ(decoded.characterAt(c.byteOffsets[i]), i) << c.shows << ", character " << i;
         }
     }

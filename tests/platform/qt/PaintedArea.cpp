@@ -66,6 +66,6 @@ int PaintedArea::inked(const RECTL& rect) {
 }
 
 double PaintedArea::advance(std::string_view utf8) const {
-    const std::u16string text = DecodedText(utf8, 0, utf8.size()).text();
-    return QFontMetricsF(font_, &image_).horizontalAdvance(QString::fromStdU16String(text));
+    const std::string text = DecodedText(utf8, 0, utf8.size()).text();
+    return QFontMetricsF(font_, &image_).horizontalAdvance(QString::fromUtf8(text.data(), qsizetype(text.size())));
 }

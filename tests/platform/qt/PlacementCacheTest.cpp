@@ -1,5 +1,5 @@
 #include "core/drawing/PaintingPresentationSpace.hpp"
-#include "qt/drawing/PlacementCache.hpp"
+#include "core/text/PlacementCache.hpp"
 #include "qt/drawing/QtCanvas.hpp"
 
 #include <QFont>

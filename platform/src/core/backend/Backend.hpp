@@ -2,32 +2,31 @@
 
 // The seam between the platform's core and a window-system backend.
 //
-// The core implements every public class once, against the interfaces here;
-// a backend implements them for one toolkit and nothing else. The core asks
-// Backend::instance() for peers, the native windows, and tells them what to
-// do; a peer reports back through the owner, the core's record of that
-// window, that it was made for. A peer lives as long as its native window:
-// the core destroys one with destroy(), and whichever way a native window
-// goes (with its parent, say), its owner hears nativeWindowDestroyed() and
-// never touches the peer again.
+// The core implements every public class once, against the interfaces here,
+// and holds every rule of what a window does; a backend implements them for
+// one toolkit and decides nothing. The core asks Backend::instance() for
+// peers, the native windows, and tells them what to show; a peer reports the
+// input it gets, as it came, to the owner, the core's side of that window,
+// and asks the owner to paint. A peer lives as long as its native window:
+// the core destroys one with destroyWindow(), and whichever way a native
+// window goes (with its parent, say), its owner hears nativeWindowDestroyed()
+// and never touches the peer again. Texts cross as UTF-8.
 
+#include "core/backend/Accessibility.hpp"
 #include "core/backend/Canvas.hpp"
+#include "core/backend/Input.hpp"
 #include "core/backend/TextMeasurer.hpp"
 
 #include <platform/IColor.hpp>
 #include <platform/IGeometry.hpp>
-#include <platform/IListBoxTextEvents.hpp>
 #include <platform/IWindow.hpp>
 
-#include <chrono>
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
-#include <string_view>
-
-class ItemStore;
 
 // A font as the backend measures it.
 struct FontFace {
@@ -54,7 +53,7 @@ public:
     virtual void setFont(const std::string& face, unsigned long pointSize) = 0;
     // Measures texts in the window's current font as the window draws them.
     virtual const TextMeasurer& textMeasurer() const = 0;
-    // Asks for the whole window to be drawn again (a list box measures its items again first).
+    // Asks for the whole window to be drawn again.
     virtual void refresh() = 0;
     // Destroys the native window and its children; their owners hear of it.
     virtual void destroyWindow() = 0;
@@ -75,62 +74,78 @@ protected:
     ~WindowOwner() = default;
 };
 
-// The core's side of a list box: its items and its owner drawing.
+// The core's side of a list box: what its input means, what it paints, what
+// assistive tools read of it. Points and rectangles are pixels of the list
+// box's item area, y down from its top left.
 class ListBoxOwner : public WindowOwner {
 public:
-    virtual const ItemStore& items() const = 0;
-    virtual bool ownerDraws() const = 0;
-    // The height of a line of the list box's font: an item's when the owner does not draw it.
-    virtual LONG lineHeight() const = 0;
-    // The size of every item as the owner-draw handlers answer it, held
-    // within 0 and the backend's largest extent; nothing when none answers.
-    virtual std::optional<ISize> askItemSize() = 0;
-    // Has the owner-draw handlers draw item `row` on canvas; item is its
-    // rectangle in space coordinates. False when none of them drew it.
-    virtual bool askDrawItem(std::size_t row, Canvas& canvas, const RECTL& item) = 0;
-    // What assistive tools read: the columns that items are read in (none
-    // for a plain list), and an item's text and, with columns, its cells.
-    virtual std::vector<IListBoxColumnsEvent::Column> accessibleColumns() = 0;
-    virtual IListBoxItemTextEvent accessibleItem(std::size_t index) = 0;
-    // What the copy key puts on the clipboard while selected is the selected
-    // row (CopiedText); nothing without a selection.
-    virtual std::optional<std::string> textToCopy(std::optional<std::size_t> selected) = 0;
-    // A key typed text while current was the current row, pause after the
-    // key before it (TypeAhead): the row to make current and select, if any.
-    virtual std::optional<std::size_t> searchTyped(std::string_view text, std::size_t current,
-                                                   std::chrono::milliseconds pause) = 0;
+    // Input, as it came. A key the list box has no use for answers false,
+    // and the backend passes it on as its toolkit does.
+    virtual bool keyPressed(const KeyInput& key) = 0;
+    virtual void pointerPressed(const PointerInput& press) = 0;
+    // The second press of a double click, in place of its press.
+    virtual void pointerDoublePressed(const PointerInput& press) = 0;
+    virtual void wheelTurned(const WheelInput& wheel) = 0;
+    virtual void focusChanged(bool hasFocus) = 0;
+    // The item area has a new size, or the window's font changed.
+    virtual void areaResized(ISize size) = 0;
+    virtual void fontChanged() = 0;
+    // A person moved a scroll bar: the first row shown, the pixels scrolled sideways.
+    virtual void scrolled(std::size_t top, LONG sideways) = 0;
 
-    // What a person did; the peer reports, the owner decides what it means.
-    // The selection was changed by input: row is selected now, or none is.
-    virtual void selectionChosen(std::optional<std::size_t> row) = 0;
-    virtual void rowDoubleClicked(std::size_t row) = 0;
-    virtual void enterPressed() = 0;
+    // What the peer was asked for by layOutSoon().
+    virtual void layOut() = 0;
+    // Paints the part of the item area, on canvas.
+    virtual void paint(Canvas& canvas, const PixelRect& part) = 0;
+
+    // What assistive tools read: the rows, the columns that they are read in
+    // (at least one), whether the owner shows a table of cells, texts cut to
+    // what a tool's message carries.
+    virtual std::size_t accessibleRowCount() = 0;
+    virtual std::size_t accessibleColumnCount() = 0;
+    virtual bool isAccessibleTable() = 0;
+    virtual std::string accessibleHeading(std::size_t column) = 0;
+    virtual std::string accessibleRowText(std::size_t row) = 0;
+    virtual std::string accessibleCellText(std::size_t row, std::size_t column) = 0;
+    virtual PixelRect accessibleCellRect(std::size_t row, std::size_t column) = 0;
+    virtual AccessibleCellState accessibleCellState(std::size_t row, std::size_t column) = 0;
+    virtual std::optional<std::pair<std::size_t, std::size_t>> accessibleCellAt(PixelPoint at) = 0;
+    virtual std::vector<std::size_t> accessibleSelectedRows() = 0;
+    // The row the keyboard is on; none in an empty list.
+    virtual std::optional<std::size_t> accessibleCurrentRow() = 0;
+    // What a tool may do, as the keyboard can; false when it changed nothing.
+    virtual bool accessibleSelect(std::size_t row) = 0;
+    virtual bool accessibleDeselect(std::size_t row) = 0;
 
 protected:
     ~ListBoxOwner() = default;
 };
 
-// A list box: a vertical list of rows that all have one size, one selected
-// at a time. The owner keeps the selection; the peer shows it, and moves it
-// with the rows as they are inserted and removed, as the owner does.
+// What the scroll bars of a list box show: rows vertically, pixels sideways.
+struct ScrollState {
+    std::size_t rows = 0;         // rows in the list
+    std::size_t rowsPerPage = 1;  // rows that fit wholly
+    std::size_t top = 0;          // the first row shown
+    LONG width = 0;               // the width of the rows
+    LONG sideways = 0;            // pixels scrolled to the right
+    LONG sidewaysStep = 1;        // pixels a step of the scroll bar moves
+    friend bool operator==(const ScrollState&, const ScrollState&) = default;
+};
+
+// A list box: an area of rows that the owner paints, with scroll bars.
 class ListBoxPeer : public WindowPeer {
 public:
-    // Items were appended to the owner's store.
-    virtual void itemsAppended() = 0;
-    // The store gained item index, lost it, or changed its text.
-    virtual void itemInserted(std::size_t index) = 0;
-    virtual void itemRemoved(std::size_t index) = 0;
-    virtual void itemChanged(std::size_t index) = 0;
-    // Every item was removed from the owner's store.
-    virtual void itemsCleared() = 0;
-    // Owner drawing was switched; the items are measured and drawn anew.
-    virtual void ownerDrawChanged() = 0;
-
-    // Shows row as the one selected (none for nothing), without reporting it back.
-    virtual void showSelection(std::optional<std::size_t> row) = 0;
-    virtual void setTop(std::size_t index) = 0;
-    virtual std::size_t top() const = 0;
+    // The size of the item area, in pixels.
+    virtual ISize areaSize() const = 0;
+    // Has the owner paint all of the item area, or a part of it, once the event loop runs.
+    virtual void update() = 0;
+    virtual void update(const PixelRect& part) = 0;
+    // Calls the owner's layOut() once the event loop runs, once however often asked.
+    virtual void layOutSoon() = 0;
+    virtual void showScroll(const ScrollState& state) = 0;
     virtual IColor color(ColorRole role) const = 0;
+    // Tells assistive tools, when any listens.
+    virtual void announce(const AccessibleChange& change) = 0;
 
 protected:
     ~ListBoxPeer() = default;
@@ -141,7 +156,7 @@ class FrameOwner : public WindowOwner {
 public:
     // A close was asked for, by a person or by close(); false keeps the frame open.
     virtual bool closeRequested() = 0;
-    // The frame was closed, or is being destroyed while it is shown.
+    // The frame was closed by a person, or is being destroyed.
     virtual void frameClosed() = 0;
     // The frame's size may have changed, to size.
     virtual void frameResized(ISize size) = 0;
@@ -158,7 +173,7 @@ public:
     virtual void show(bool visible) = 0;
     // Closes the frame as a person would: the owner is asked first.
     virtual void close() = 0;
-    // UTF-8; invalid bytes show as U+FFFD.
+    // Invalid bytes show as U+FFFD.
     virtual void setTitle(std::string_view title) = 0;
 
 protected:
@@ -167,9 +182,9 @@ protected:
 
 class Backend {
 public:
-    // The backend linked into the library, started the first time anything
-    // needs it. The core asks guiBackend() (core/windows/GuiThread.hpp),
-    // which checks the thread first.
+    // The backend of the process, started the first time anything needs it.
+    // The core asks guiBackend() (core/windows/GuiThread.hpp), which checks
+    // the thread first.
     static Backend& instance();
 
     virtual ListBoxPeer& createListBox(ListBoxOwner& owner, WindowPeer* parent, const IRectangle& rect, bool visible,
@@ -182,6 +197,9 @@ public:
     virtual FontFace font(const std::string& face, unsigned long pointSize) = 0;
     // A list box colour before any list box exists.
     virtual IColor defaultColor(ColorRole role) = 0;
+    virtual InputSettings inputSettings() = 0;
+    // Puts text on the clipboard for other programs.
+    virtual void setClipboardText(std::string_view text) = 0;
 
     // Runs the event loop until quit() is called.
     virtual void run() = 0;

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "core/backend/TextMeasurer.hpp"
-#include "core/text/TextPlacement.hpp"
 
 #include <platform/Types.hpp>
 
-// Where a painting presentation space draws: an area of pixels measured from
-// its top left, y down, as the backend's painter has it. The presentation
-// space does all the work of the drawing calls (clipping, placing, the
-// conversion from its upward coordinates); a canvas only puts pixels down.
+#include <span>
+#include <string_view>
+
+// An area of pixels measured from its top left, y down, as a backend's
+// painter has it.
 struct PixelRect {
     int left = 0;
     int top = 0;
@@ -23,25 +23,28 @@ struct PixelPoint {
     friend bool operator==(const PixelPoint&, const PixelPoint&) = default;
 };
 
-struct LineMetrics {
-    double ascent = 0;  // the baseline lies this far below the top of a line
-    double height = 0;
-};
-
+// Where the core paints: a backend's surface for one window's area. The core
+// does all the work of the drawing calls (clipping, placing text, breaking
+// lines, the conversion from upward coordinates); a canvas only puts down
+// what it is given, in its font.
 class Canvas {
 public:
     virtual int areaHeight() const = 0;
     virtual void fill(const PixelRect& area, ULONG rgb) = 0;
+    // Every area in one colour; a backend may put them down at once.
+    virtual void fillAll(std::span<const PixelRect> areas, ULONG rgb);
     // A one-pixel line from one point to the other, both included, clipped to clip.
     virtual void drawLine(PixelPoint from, PixelPoint to, const PixelRect& clip, ULONG rgb) = 0;
-
-    // The metrics of a line of text in the canvas's font.
-    virtual LineMetrics lineMetrics() const = 0;
-    // placeText() in the canvas's font and resolution; the canvas may keep
-    // placements it made. The reference is valid until the next call.
-    virtual const PlacedText& place(LONG length, const char* text, std::int64_t width, ULONG flags) = 0;
-    // Draws what placed shows, its baseline starting at (x, baseline), clipped to clip.
-    virtual void drawText(const PlacedText& placed, double x, double baseline, const PixelRect& clip, ULONG rgb) = 0;
+    // The canvas's font as it measures on this surface.
+    virtual const TextMeasurer& measurer() const = 0;
+    // Draws text (as TextMeasurer takes it) on one line, its baseline starting
+    // at (x, baseline), clipped to clip.
+    virtual void drawText(std::string_view text, double x, double baseline, const PixelRect& clip, ULONG rgb) = 0;
+    // The mark of the row the keyboard is on: a dotted frame along the edges
+    // of frame, its pixels alternating between dots and gaps from a dot at
+    // the top left. A backend whose surface shows no single pixels may mark
+    // the frame its own way.
+    virtual void drawFocusFrame(const PixelRect& frame, ULONG dots, ULONG gaps);
 
 protected:
     ~Canvas() = default;

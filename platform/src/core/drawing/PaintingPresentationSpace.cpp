@@ -1,6 +1,7 @@
 #include "core/drawing/PaintingPresentationSpace.hpp"
 
 #include "core/drawing/YUp.hpp"
+#include "core/text/PlacementCache.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -32,10 +33,10 @@ LONG PaintingPresentationSpace::drawText(LONG length, const char* text, RECTL& r
     if (!seen && !(flags & DT_WORDBREAK)) return wholeLength(length, text);
 
     const std::int64_t width = std::int64_t(rect.xRight) - rect.xLeft;
-    const PlacedText& placed = canvas_.place(length, text, width, flags);
+    const PlacedText& placed = placeKept(length, text, width, flags, canvas_.measurer());
     if (!seen || placed.shown.empty()) return placed.taken;
 
-    const LineMetrics metrics = canvas_.lineMetrics();
+    const LineMetrics metrics = canvas_.measurer().lineMetrics();
     const double top = double(canvas_.areaHeight()) - rect.yTop;
     const double height = double(rect.yTop) - rect.yBottom;
     const double lineTop = flags & DT_VCENTER ? top + std::floor((height - metrics.height) / 2) : top;
@@ -45,7 +46,7 @@ LONG PaintingPresentationSpace::drawText(LONG length, const char* text, RECTL& r
     // clipped to, and a painter's fixed-point text positions would wrap.
     if (std::abs(x) > farOff || std::abs(baseline) > farOff) return placed.taken;
 
-    canvas_.drawText(placed, x, baseline, pixels(visible), currentColours ? foregroundRGB() : resolve(fore));
+    canvas_.drawText(placed.shown, x, baseline, pixels(visible), currentColours ? foregroundRGB() : resolve(fore));
     return placed.taken;
 }
 

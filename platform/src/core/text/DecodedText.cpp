@@ -11,16 +11,6 @@ char32_t forOneLine(char32_t c) {
     return breaksTheLine ? U' ' : c;
 }
 
-void appendUtf16(std::u16string& text, char32_t c) {
-    if (c >= 0x10000) {
-        c -= 0x10000;
-        text.push_back(char16_t(0xD800 + (c >> 10)));
-        text.push_back(char16_t(0xDC00 + (c & 0x3FF)));
-    } else {
-        text.push_back(char16_t(c));
-    }
-}
-
 }  // namespace
 
 DecodedText::DecodedText(std::string_view bytes, std::size_t begin, std::size_t limit) {
@@ -31,7 +21,10 @@ DecodedText::DecodedText(std::string_view bytes, std::size_t begin, std::size_t 
     while (at < limit) {
         starts_.push_back({at, text_.size()});
         const Utf8Step step = decodeUtf8At(bytes, at);
-        appendUtf16(text_, forOneLine(step.character));
+        const char32_t shown = forOneLine(step.character);
+        // A valid sequence that stays as it was is copied as it stands.
+        if (shown == step.character && step.character != replacementCharacter) text_.append(bytes.substr(at, step.length));
+        else appendUtf8(text_, shown);
         at += step.length;
     }
     starts_.push_back({at, text_.size()});

@@ -5,8 +5,9 @@
 #include <string_view>
 #include <vector>
 
-// A run of bytes decoded from UTF-8 into UTF-16 for drawing on one line,
-// remembering where each character starts in the bytes and in the units.
+// A run of bytes made fit for drawing on one line: the same characters as
+// valid UTF-8, remembering where each character starts in the bytes it came
+// from and in the text made of them.
 //
 // Invalid bytes become U+FFFD. Characters that would move the pen or end the
 // line in a text layout (C0 controls, DEL, NEL, the line and paragraph
@@ -17,11 +18,13 @@ public:
     // one may read on past limit to its end, never past bytes.size().
     DecodedText(std::string_view bytes, std::size_t begin, std::size_t limit);
 
-    const std::u16string& text() const noexcept { return text_; }
+    // The characters, valid UTF-8.
+    const std::string& text() const noexcept { return text_; }
     std::size_t characterCount() const noexcept { return starts_.size() - 1; }
-    // Where character i (0 .. characterCount(), the last being the end) starts.
+    // Where character i (0 .. characterCount(), the last being the end)
+    // starts in the bytes decoded, and in text().
     std::size_t byteOffset(std::size_t i) const noexcept { return starts_[i].byte; }
-    std::size_t unitOffset(std::size_t i) const noexcept { return starts_[i].unit; }
+    std::size_t textOffset(std::size_t i) const noexcept { return starts_[i].text; }
     // The index of the character that starts at byte, or the count of those
     // that start before it when none does.
     std::size_t characterAt(std::size_t byte) const noexcept;
@@ -29,8 +32,8 @@ public:
 private:
     struct Start {
         std::size_t byte;
-        std::size_t unit;
+        std::size_t text;
     };
-    std::u16string text_;
+    std::string text_;
     std::vector<Start> starts_;
 };

@@ -15,7 +15,7 @@ public:
 
     const DecodedText& decoded() const noexcept { return decoded_; }
     // How wide the first `characters` characters are, drawn alone, in pixels.
-    double advanceTo(std::size_t characters) const { return line_->prefixWidth(decoded_.unitOffset(characters)); }
+    double advanceTo(std::size_t characters) const { return line_->prefixWidth(decoded_.textOffset(characters)); }
     double width() const { return advanceTo(decoded_.characterCount()); }
     // The most characters, from the first, whose advance is within width.
     std::size_t charactersWithin(double width) const;

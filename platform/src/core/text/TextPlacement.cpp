@@ -167,11 +167,11 @@ PlacedText placeBrokenLine(LONG length, const char* text, std::int64_t width, UL
         while (taken < known.size() && taken < budget && isBlank(known[taken])) ++taken;
         if (taken < known.size() && isLineEnd(known[taken])) taken = pastLineEnd(known, taken);
     }
-    while (shown > 0 && decoded.text()[decoded.unitOffset(shown - 1)] == u' ') --shown;
+    while (shown > 0 && decoded.text()[decoded.textOffset(shown - 1)] == ' ') --shown;
 
     PlacedText placed;
     placed.taken = LONG(taken);
-    placed.shown = decoded.text().substr(0, decoded.unitOffset(shown));
+    placed.shown = decoded.text().substr(0, decoded.textOffset(shown));
     placed.x = alignedX(flags, double(width), line.advanceTo(shown));
     return placed;
 }

@@ -12,7 +12,7 @@
 // What one WinDrawText call puts on its line.
 struct PlacedText {
     LONG taken = 0;         // the bytes the call answers as drawn
-    std::u16string shown;   // the characters to paint
+    std::string shown;      // the characters to paint, UTF-8
     double x = 0;           // where they start, in pixels right of the rectangle's left edge
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 // One step of UTF-8 decoding: the character that starts at a byte and how
@@ -21,3 +22,6 @@ Utf8Step decodeUtf8At(std::string_view bytes, std::size_t at) noexcept;
 // The first position from at on that a sequence could start at, skipping at
 // most three continuation bytes; for starting to decode inside a text.
 std::size_t utf8Resync(std::string_view bytes, std::size_t at) noexcept;
+
+// Appends the UTF-8 sequence of character, a Unicode scalar value.
+void appendUtf8(std::string& text, char32_t character);

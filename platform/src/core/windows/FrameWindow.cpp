@@ -5,15 +5,7 @@
 
 #include <platform/IFrameHandler.hpp>
 
-#include <algorithm>
-#include <vector>
-
 namespace {
-
-std::vector<FrameWindow*>& frames() {
-    static std::vector<FrameWindow*> all;
-    return all;
-}
 
 ISize sizeOf(const IRectangle& rect) { return ISize{rect.width(), rect.height()}; }
 
@@ -23,15 +15,21 @@ FrameWindow::FrameWindow(ULONG id, unsigned char border, PlatformCall call) : Na
     frame_ = &guiBackend(call).createFrame(*this, border);
     attachPeer(*frame_);
     size_ = sizeOf(frame_->rect());
-    frames().push_back(this);
 }
 
-FrameWindow::~FrameWindow() { std::erase(frames(), this); }
+FrameWindow::~FrameWindow() { EventLoop::frameLeft(this); }
 
-bool FrameWindow::anotherIsShown(const FrameWindow* besides) {
-    return std::any_of(frames().begin(), frames().end(), [besides](const FrameWindow* frame) {
-        return frame != besides && frame->frame() && frame->frame()->isVisible();
-    });
+void FrameWindow::nativeWindowDestroyed() {
+    EventLoop::frameLeft(this);
+    forgetPeer();
+}
+
+void FrameWindow::show(bool visible) {
+    FramePeer* peer = frame();
+    if (!peer) return;
+    peer->show(visible);
+    if (visible) EventLoop::frameShown(this);
+    else EventLoop::frameHidden(this);
 }
 
 void FrameWindow::setTitle(std::string title) {
@@ -45,7 +43,7 @@ bool FrameWindow::closeRequested() {
     return answer == HandlerAnswer::failed || !event.keepsOpen();
 }
 
-void FrameWindow::frameClosed() { EventLoop::frameLeft(*this); }
+void FrameWindow::frameClosed() { EventLoop::frameLeft(this); }
 
 void FrameWindow::frameResized(ISize size) {
     if (size == size_) return;

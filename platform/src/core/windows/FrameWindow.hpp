@@ -6,7 +6,7 @@
 
 // The record of a frame window: its title and its size as last told to its
 // handlers. Closing the last frame that is shown ends the application's
-// event loop.
+// event loop (EventLoop).
 class FrameWindow final : public NativeWindow, public FrameOwner {
 public:
     FrameWindow(ULONG id, unsigned char border, PlatformCall call = PlatformCall::here());
@@ -18,16 +18,15 @@ public:
         return record ? record->asFrame() : nullptr;
     }
     FrameWindow* asFrame() noexcept override { return this; }
-    // Whether a frame other than `besides` is shown.
-    static bool anotherIsShown(const FrameWindow* besides);
 
     // Null once the native window is gone.
     FramePeer* frame() const noexcept { return peer() ? frame_ : nullptr; }
     const std::string& title() const noexcept { return title_; }
     void setTitle(std::string title);
+    void show(bool visible);
 
     IWindowHandle handle() const override { return const_cast<FrameWindow*>(this); }
-    void nativeWindowDestroyed() override { forgetPeer(); }
+    void nativeWindowDestroyed() override;
     bool closeRequested() override;
     void frameClosed() override;
     void frameResized(ISize size) override;

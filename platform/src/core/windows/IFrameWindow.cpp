@@ -27,7 +27,7 @@ IFrameWindow& IFrameWindow::setClient(IWindow* client) {
 }
 
 IFrameWindow& IFrameWindow::show(bool visible) {
-    if (FramePeer* frame = frameOf(handle())) frame->show(visible);
+    if (FrameWindow* record = FrameWindow::of(handle())) record->show(visible);
     return *this;
 }
 

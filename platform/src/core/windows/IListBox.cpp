@@ -70,9 +70,7 @@ std::size_t IListBox::count() const {
 std::size_t IListBox::addItem(const char* text) {
     ListBoxWindow* record = ListBoxWindow::of(handle());
     if (!record || !record->list()) throw std::logic_error("IListBox::addItem: the list box window is gone");
-    const std::size_t index = record->store().append(text ? std::string_view(text) : std::string_view());
-    record->list()->itemsAppended();
-    return index;
+    return record->append(text ? std::string_view(text) : std::string_view());
 }
 
 IString IListBox::itemText(std::size_t index) const {
@@ -121,18 +119,18 @@ std::size_t IListBox::selection() const {
 
 IListBox& IListBox::select(std::size_t index) {
     if (ListBoxWindow* record = ListBoxWindow::of(handle()))
-        record->select(index == notFound ? std::nullopt : std::optional<std::size_t>(index));
+        record->controller().select(index == notFound ? std::nullopt : std::optional<std::size_t>(index));
     return *this;
 }
 
 IListBox& IListBox::setTop(std::size_t index) {
-    if (ListBoxPeer* peer = peerOf(handle())) peer->setTop(index);
+    if (ListBoxWindow* record = ListBoxWindow::of(handle()); record && record->list()) record->controller().setTop(index);
     return *this;
 }
 
 std::size_t IListBox::top() const {
-    ListBoxPeer* peer = peerOf(handle());
-    return peer ? peer->top() : 0;
+    ListBoxWindow* record = ListBoxWindow::of(handle());
+    return record && record->list() ? record->controller().top() : 0;
 }
 
 IColor IListBox::foregroundColor() const { return colorOf(handle(), ColorRole::foreground); }

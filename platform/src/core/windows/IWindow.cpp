@@ -87,6 +87,7 @@ IWindow& IWindow::setFont(const IFont& font) {
     if (!peer) return *this;
     peer->setFont(font.name(), font.pointSize());
     handle_.native()->fixedFont = font.hasFixedMetrics() ? std::optional<IFont>(font) : std::nullopt;
+    handle_.native()->fontChanged();
     return *this;
 }
 
@@ -98,7 +99,7 @@ LONG IWindow::textWidth(const IString& text) const {
 }
 
 IWindow& IWindow::refresh() {
-    if (WindowPeer* peer = peerOf(handle_)) peer->refresh();
+    if (peerOf(handle_)) handle_.native()->refresh();
     return *this;
 }
 

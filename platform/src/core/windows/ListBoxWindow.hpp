@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/items/ItemStore.hpp"
+#include "core/listbox/ListBoxController.hpp"
 #include "core/windows/NativeWindow.hpp"
-#include "core/windows/TypeAhead.hpp"
 
 #include <platform/IListBox.hpp>
 
@@ -10,13 +10,11 @@
 #include <string_view>
 #include <vector>
 
-// The record of a list box window: its items, its selection, whether its
-// owner draws them, and how its handlers are asked.
-//
-// The selection is an item: edits move it with that item, and removing the
-// item leaves nothing selected. The select handlers hear of every change of
-// what selection() answers, from the program or from a person, once.
-class ListBoxWindow final : public NativeWindow, public ListBoxOwner {
+// The record of a list box window: its items, whether its owner draws them,
+// and how its handlers are asked; what the list box does is its
+// controller's. The select handlers hear of every change of what
+// selection() answers, from the program or from a person, once.
+class ListBoxWindow final : public NativeWindow, public ListBoxContent {
 public:
     ListBoxWindow(ULONG id, IWindowHandle parent, IWindowHandle owner, const IRectangle& rect,
                   const IListBox::Style& style, PlatformCall call = PlatformCall::here());
@@ -30,51 +28,40 @@ public:
 
     // Null once the native window is gone.
     ListBoxPeer* list() const noexcept { return peer() ? list_ : nullptr; }
+    ListBoxController& controller() noexcept { return controller_; }
+    std::optional<std::size_t> selection() const noexcept { return controller_.selection(); }
     ItemStore& store() noexcept { return items_; }
-    // Empties the store and tells the list box.
-    void removeAll();
-    void setOwnerDraw(bool on);
 
-    // Edits that keep the selection on its item; the peer must be there.
+    // Edits; the peer must be there. An edit that fails changes nothing.
+    std::size_t append(std::string_view text) {
+        const std::size_t index = items_.append(text);
+        controller_.appended();
+        return index;
+    }
     std::size_t insert(std::size_t index, std::string_view text);
     void remove(std::size_t index);
     void replace(std::size_t index, std::string_view text);
+    void removeAll();
+    void setOwnerDraw(bool on);
 
-    std::optional<std::size_t> selection() const noexcept { return selected_; }
-    // Selects row, or nothing; a row outside the list, or a window that is gone, changes nothing.
-    void select(std::optional<std::size_t> row);
-
-    // The fields of item row, in order; valid until the next call or until
-    // the items change. Copying and finding by typing read items only here.
-    const std::vector<std::string_view>& itemFields(std::size_t row);
+    void refresh() override { controller_.remeasure(); }
+    void fontChanged() override { controller_.remeasure(); }
 
     IWindowHandle handle() const override { return const_cast<ListBoxWindow*>(this); }
-    void nativeWindowDestroyed() override { forgetPeer(); }
+    void peerDestroyed() override { forgetPeer(); }
     const ItemStore& items() const override { return items_; }
     bool ownerDraws() const override { return ownerDraw_; }
     LONG lineHeight() const override;
     std::optional<ISize> askItemSize() override;
     bool askDrawItem(std::size_t row, Canvas& canvas, const RECTL& item) override;
-    std::vector<IListBoxColumnsEvent::Column> accessibleColumns() override;
-    IListBoxItemTextEvent accessibleItem(std::size_t index) override;
-    std::optional<std::string> textToCopy(std::optional<std::size_t> selected) override;
-    std::optional<std::size_t> searchTyped(std::string_view text, std::size_t current,
-                                           std::chrono::milliseconds pause) override;
-    void selectionChosen(std::optional<std::size_t> row) override;
-    void rowDoubleClicked(std::size_t row) override;
-    void enterPressed() override;
+    std::optional<IListBoxItemTextEvent> askItemText(std::size_t row) override;
+    std::vector<IListBoxColumnsEvent::Column> askColumns() override;
+    void tellSelectionChanged(std::optional<std::size_t> row) override;
+    void tellActivated(std::size_t row) override;
 
 private:
-    // Records the selection and tells the handlers when it differs; last in
-    // every caller, as a handler may destroy the window.
-    void selectionBecomes(std::optional<std::size_t> row);
-    void activate(std::size_t row);
-
     ItemStore items_;
-    std::optional<std::size_t> selected_;
-    std::vector<IString> cells_;             // what the owner answered for itemFields
-    std::vector<std::string_view> fields_;  // into cells_ or the store
-    TypeAhead typeAhead_;
     bool ownerDraw_ = false;
+    ListBoxController controller_{*this};
     ListBoxPeer* list_;
 };

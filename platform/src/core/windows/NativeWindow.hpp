@@ -56,6 +56,12 @@ public:
 
     // The program has moved or sized the window.
     virtual void placed() {}
+    // The program asked for the window to be drawn anew.
+    virtual void refresh() {
+        if (peer_) peer_->refresh();
+    }
+    // The program gave the window another font.
+    virtual void fontChanged() {}
 
     // The handlers of the window's events, the one attached last first.
     std::vector<IHandler*> handlers;

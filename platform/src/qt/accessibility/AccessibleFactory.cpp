@@ -1,14 +1,14 @@
 #include "qt/accessibility/AccessibleFactory.hpp"
 
 #include "qt/accessibility/FrameAccessible.hpp"
-#include "qt/windows/FrameWidget.hpp"
 #include "qt/accessibility/ListBoxAccessible.hpp"
-#include "qt/windows/ListBoxView.hpp"
+#include "qt/windows/FrameWidget.hpp"
+#include "qt/windows/ListBoxOwnerOf.hpp"
 
 namespace {
 
 QAccessibleInterface* accessibleFor(const QString&, QObject* object) {
-    if (auto* view = qobject_cast<ListBoxView*>(object)) return new ListBoxAccessible(view);
+    if (listBoxOwnerOf(object)) return new ListBoxAccessible(static_cast<QWidget*>(object));
     if (auto* frame = qobject_cast<FrameWidget*>(object)) return new FrameAccessible(frame);
     return nullptr;
 }

@@ -1,27 +1,25 @@
 #pragma once
 
+#include "core/backend/Backend.hpp"
+
 #include <QAccessibleWidget>
-#include <QItemSelection>
 
 #include <cstdint>
 #include <unordered_map>
 
-class ListBoxView;
-
 // A list box as assistive tools see it: a list of its items or, when its
 // owner shows columns, a table of the items' cells, row by row, as Qt's own
-// item views are seen. Texts come from the owner (ItemReading). A cell is
-// made when a tool first asks for it and kept until the items are reset, so
-// rows that no tool visited cost nothing.
+// item views are seen. Everything is read from the list box's owner in the
+// core when a tool asks. A cell is made when a tool first asks for it and
+// kept, with its identity, until its row moves or goes, so rows that no tool
+// visited cost nothing.
 class ListBoxAccessible final : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
-    explicit ListBoxAccessible(ListBoxView* view);
+    explicit ListBoxAccessible(QWidget* list);
     ~ListBoxAccessible() override;
 
-    ListBoxView* view() const;
-    // The text of a cell, and where it lies on the screen.
-    QString cellText(int row, int column) const;
-    QRect cellRect(int row, int column) const;
+    // Null once the list box is going.
+    ListBoxOwner* owner() const;
 
     QAccessible::Role role() const override;
     QString text(QAccessible::Text t) const override;
@@ -47,20 +45,16 @@ public:
     QList<int> selectedRows() const override;
     bool isColumnSelected(int) const override { return false; }
     bool isRowSelected(int row) const override;
+    // A tool selects and deselects rows as the keyboard can.
     bool selectRow(int row) override;
     bool selectColumn(int) override { return false; }
-    // One item is always selected once one was: it is changed, never taken away.
-    bool unselectRow(int) override { return false; }
+    bool unselectRow(int row) override;
     bool unselectColumn(int) override { return false; }
     void modelChange(QAccessibleTableModelChangeEvent* event) override;
 
 private:
-    void forgetCells();
+    // Forgets the cells of the rows from row on, or all.
+    void forgetCells(int fromRow = 0);
 
     mutable std::unordered_map<std::uint64_t, QAccessible::Id> cells_;  // by row << 32 | column
 };
-
-// Tells assistive tools, when any listens, that items were selected or
-// deselected, and which item has the keyboard.
-void announceSelectionChange(ListBoxView& view, const QItemSelection& selected, const QItemSelection& deselected);
-void announceCurrentItem(ListBoxView& view);

@@ -1,10 +1,19 @@
 #include "qt/accessibility/ListBoxCellAccessible.hpp"
 
-#include "qt/accessibility/ListBoxAccessible.hpp"
-#include "qt/windows/ListBoxView.hpp"
+#include "qt/accessibility/ItemArea.hpp"
+#include "qt/windows/ListBoxOwnerOf.hpp"
+
+namespace {
+
+ListBoxOwner* ownerOf(const QPointer<QWidget>& list) { return list ? listBoxOwnerOf(list.data()) : nullptr; }
+
+QString fromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+}  // namespace
 
 bool ListBoxCellAccessible::isValid() const {
-    return table_.isValid() && row_ < table_.rowCount() && column_ < table_.columnCount();
+    ListBoxOwner* owner = ownerOf(list_);
+    return owner && std::size_t(row_) < owner->accessibleRowCount() && std::size_t(column_) < owner->accessibleColumnCount();
 }
 
 QWindow* ListBoxCellAccessible::window() const { return table_.window(); }
@@ -12,10 +21,16 @@ QWindow* ListBoxCellAccessible::window() const { return table_.window(); }
 QAccessibleInterface* ListBoxCellAccessible::parent() const { return &table_; }
 
 QString ListBoxCellAccessible::text(QAccessible::Text t) const {
-    return t == QAccessible::Name ? table_.cellText(row_, column_) : QString();
+    ListBoxOwner* owner = ownerOf(list_);
+    if (t != QAccessible::Name || !owner) return {};
+    return fromUtf8(owner->accessibleCellText(std::size_t(row_), std::size_t(column_)));
 }
 
-QRect ListBoxCellAccessible::rect() const { return table_.cellRect(row_, column_); }
+QRect ListBoxCellAccessible::rect() const {
+    ListBoxOwner* owner = ownerOf(list_);
+    if (!owner || !isValid()) return {};
+    return onScreen(*list_, owner->accessibleCellRect(std::size_t(row_), std::size_t(column_)));
+}
 
 QAccessible::Role ListBoxCellAccessible::role() const {
     return table_.role() == QAccessible::Table ? QAccessible::Cell : QAccessible::ListItem;
@@ -25,18 +40,17 @@ QAccessible::Role ListBoxCellAccessible::role() const {
 // first cell of its row.
 QAccessible::State ListBoxCellAccessible::state() const {
     QAccessible::State state;
-    ListBoxView* view = table_.view();
-    if (!view || !isValid()) {
+    ListBoxOwner* owner = ownerOf(list_);
+    if (!owner || !isValid()) {
         state.invalid = true;
         return state;
     }
+    const AccessibleCellState cell = owner->accessibleCellState(std::size_t(row_), std::size_t(column_));
     state.selectable = true;
     state.focusable = true;
-    state.selected = isSelected();
-    const QModelIndex current = view->currentIndex();
-    state.focused = column_ == 0 && current.isValid() && current.row() == row_;
-    const QRect shown(view->viewport()->mapToGlobal(QPoint(0, 0)), view->viewport()->size());
-    state.offscreen = !shown.intersects(rect());
+    state.selected = cell.selected;
+    state.focused = cell.focused;
+    state.offscreen = !cell.shown;
     return state;
 }
 
@@ -44,6 +58,9 @@ void* ListBoxCellAccessible::interface_cast(QAccessible::InterfaceType type) {
     return type == QAccessible::TableCellInterface ? static_cast<QAccessibleTableCellInterface*>(this) : nullptr;
 }
 
-bool ListBoxCellAccessible::isSelected() const { return table_.isRowSelected(row_); }
+bool ListBoxCellAccessible::isSelected() const {
+    ListBoxOwner* owner = ownerOf(list_);
+    return owner && isValid() && owner->accessibleCellState(std::size_t(row_), std::size_t(column_)).selected;
+}
 
 QAccessibleInterface* ListBoxCellAccessible::table() const { return &table_; }

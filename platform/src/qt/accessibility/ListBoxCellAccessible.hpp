@@ -1,15 +1,16 @@
 #pragma once
 
 #include <QAccessibleInterface>
-
-class ListBoxAccessible;
+#include <QPointer>
+#include <QWidget>
 
 // One cell of a list box's table, or one item of its list: a row and a column
-// of the list box, read from it whenever a tool asks. Its table makes it and
-// deletes it.
+// of the list box, read from the list box's owner whenever a tool asks. Its
+// table makes it and deletes it.
 class ListBoxCellAccessible final : public QAccessibleInterface, public QAccessibleTableCellInterface {
 public:
-    ListBoxCellAccessible(ListBoxAccessible& table, int row, int column) : table_(table), row_(row), column_(column) {}
+    ListBoxCellAccessible(QAccessibleInterface& table, QWidget& list, int row, int column)
+        : table_(table), list_(&list), row_(row), column_(column) {}
 
     bool isValid() const override;
     QObject* object() const override { return nullptr; }
@@ -36,7 +37,8 @@ public:
     QAccessibleInterface* table() const override;
 
 private:
-    ListBoxAccessible& table_;
+    QAccessibleInterface& table_;
+    QPointer<QWidget> list_;
     int row_;
     int column_;
 };

@@ -1,10 +1,9 @@
 #include "qt/drawing/QtCanvas.hpp"
 
-#include "qt/drawing/PlacementCache.hpp"
 #include "qt/drawing/ShapedLine.hpp"
 
 #include <QColor>
-#include <QFontMetrics>
+#include <QList>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
@@ -51,7 +50,21 @@ std::optional<QRect> clippedRun(PixelPoint from, PixelPoint to, const PixelRect&
 
 }  // namespace
 
+QtCanvas::QtCanvas(QPainter& painter, int areaHeight)
+    : painter_(painter), areaHeight_(areaHeight), measurer_(painter.font(), painter.device()) {}
+
 void QtCanvas::fill(const PixelRect& area, ULONG rgb) { painter_.fillRect(qtRect(area), qtColor(rgb)); }
+
+void QtCanvas::fillAll(std::span<const PixelRect> areas, ULONG rgb) {
+    QList<QRect> rects;
+    rects.reserve(qsizetype(areas.size()));
+    for (const PixelRect& area : areas) rects.append(qtRect(area));
+    painter_.save();
+    painter_.setPen(Qt::NoPen);
+    painter_.setBrush(qtColor(rgb));
+    painter_.drawRects(rects);
+    painter_.restore();
+}
 
 void QtCanvas::drawLine(PixelPoint from, PixelPoint to, const PixelRect& clip, ULONG rgb) {
     // An upright or level line is a rectangle one logical pixel wide: filled
@@ -71,22 +84,12 @@ void QtCanvas::drawLine(PixelPoint from, PixelPoint to, const PixelRect& clip, U
     painter_.restore();
 }
 
-LineMetrics QtCanvas::lineMetrics() const {
-    const QFontMetrics metrics(painter_.font(), painter_.device());
-    return {double(metrics.ascent()), double(metrics.height())};
-}
-
-const PlacedText& QtCanvas::place(LONG length, const char* text, std::int64_t width, ULONG flags) {
-    return placeInFont(length, text, width, flags, painter_.font(), painter_.device());
-}
-
-void QtCanvas::drawText(const PlacedText& placed, double x, double baseline, const PixelRect& clip, ULONG rgb) {
+void QtCanvas::drawText(std::string_view text, double x, double baseline, const PixelRect& clip, ULONG rgb) {
     painter_.save();
     painter_.setClipRect(qtRect(clip), Qt::IntersectClip);
     painter_.setPen(qtColor(rgb));
     // As the text was measured, whatever the painter's device would choose.
     painter_.setLayoutDirection(Qt::LeftToRight);
-    const auto* units = reinterpret_cast<const QChar*>(placed.shown.data());
-    drawShapedLine(painter_, QPointF(x, baseline), QString::fromRawData(units, qsizetype(placed.shown.size())));
+    drawShapedLine(painter_, QPointF(x, baseline), QString::fromUtf8(text.data(), qsizetype(text.size())));
     painter_.restore();
 }

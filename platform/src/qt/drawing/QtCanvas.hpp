@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/backend/Canvas.hpp"
+#include "qt/drawing/QtTextMeasurer.hpp"
 
 class QPainter;
 
@@ -9,16 +10,17 @@ class QPainter;
 // left-to-right line, however the painter lays text out elsewhere.
 class QtCanvas final : public Canvas {
 public:
-    QtCanvas(QPainter& painter, int areaHeight) : painter_(painter), areaHeight_(areaHeight) {}
+    QtCanvas(QPainter& painter, int areaHeight);
 
     int areaHeight() const override { return areaHeight_; }
     void fill(const PixelRect& area, ULONG rgb) override;
+    void fillAll(std::span<const PixelRect> areas, ULONG rgb) override;
     void drawLine(PixelPoint from, PixelPoint to, const PixelRect& clip, ULONG rgb) override;
-    LineMetrics lineMetrics() const override;
-    const PlacedText& place(LONG length, const char* text, std::int64_t width, ULONG flags) override;
-    void drawText(const PlacedText& placed, double x, double baseline, const PixelRect& clip, ULONG rgb) override;
+    const TextMeasurer& measurer() const override { return measurer_; }
+    void drawText(std::string_view text, double x, double baseline, const PixelRect& clip, ULONG rgb) override;
 
 private:
     QPainter& painter_;
     int areaHeight_;
+    QtTextMeasurer measurer_;
 };

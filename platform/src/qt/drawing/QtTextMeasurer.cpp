@@ -1,6 +1,10 @@
 #include "qt/drawing/QtTextMeasurer.hpp"
 
+#include <QFontMetrics>
+#include <QPaintDevice>
 #include <QTextLayout>
+
+#include <vector>
 
 namespace {
 
@@ -43,15 +47,33 @@ private:
     QTextLayout layout_;
 };
 
+// Where each character of UTF-8 text starts among the UTF-16 units Qt lays
+// out: by the byte it starts at (other bytes are never asked for).
+std::vector<int> unitsByByte(std::string_view text) {
+    std::vector<int> units(text.size() + 1, 0);
+    int unit = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        units[at] = unit;
+        unit += length == 4 ? 2 : 1;
+        at += length;
+    }
+    units[text.size()] = unit;
+    return units;
+}
+
 // Text that runs left to right throughout: a prefix is drawn as the start of
 // the whole line, so the cursor's place after it tells its width.
 class LeftToRightLine final : public MeasuredLine {
 public:
-    LeftToRightLine(const QString& text, const QFont& font, QPaintDevice* device) : line_(text, font, device) {}
+    LeftToRightLine(std::string_view utf8, const QString& text, const QFont& font, QPaintDevice* device)
+        : units_(unitsByByte(utf8)), line_(text, font, device) {}
 
-    double prefixWidth(std::size_t units) const override { return line_.line().cursorToX(int(units)); }
+    double prefixWidth(std::size_t bytes) const override { return line_.line().cursorToX(units_[bytes]); }
 
 private:
+    std::vector<int> units_;
     OneLine line_;
 };
 
@@ -61,17 +83,19 @@ private:
 // out by itself and measured by the extent of its glyphs.
 class BidirectionalLine final : public MeasuredLine {
 public:
-    BidirectionalLine(const QString& text, const QFont& font, QPaintDevice* device)
-        : text_(text), font_(font), device_(device), whole_(text, font, device) {}
+    BidirectionalLine(std::string_view utf8, const QString& text, const QFont& font, QPaintDevice* device)
+        : units_(unitsByByte(utf8)), text_(text), font_(font), device_(device), whole_(text, font, device) {}
 
-    double prefixWidth(std::size_t units) const override {
-        if (units >= std::size_t(text_.size())) return whole_.line().naturalTextWidth();
+    double prefixWidth(std::size_t bytes) const override {
+        const int units = units_[bytes];
+        if (units >= text_.size()) return whole_.line().naturalTextWidth();
         if (units == 0) return 0;
         const QString prefix = QString::fromRawData(text_.constData(), qsizetype(units));
         return OneLine(prefix, font_, device_).line().naturalTextWidth();
     }
 
 private:
+    std::vector<int> units_;
     QString text_;
     QFont font_;
     QPaintDevice* device_;
@@ -80,8 +104,21 @@ private:
 
 }  // namespace
 
-std::unique_ptr<MeasuredLine> QtTextMeasurer::measure(std::u16string_view text) const {
-    const QString line(reinterpret_cast<const QChar*>(text.data()), qsizetype(text.size()));
-    if (runsRightToLeft(line)) return std::make_unique<BidirectionalLine>(line, font_, device_);
-    return std::make_unique<LeftToRightLine>(line, font_, device_);
+std::unique_ptr<MeasuredLine> QtTextMeasurer::measure(std::string_view text) const {
+    const QString line = QString::fromUtf8(text.data(), qsizetype(text.size()));
+    if (runsRightToLeft(line)) return std::make_unique<BidirectionalLine>(text, line, font_, device_);
+    return std::make_unique<LeftToRightLine>(text, line, font_, device_);
+}
+
+LineMetrics QtTextMeasurer::lineMetrics() const {
+    const QFontMetrics metrics(font_, device_);
+    return {double(metrics.ascent()), double(metrics.height())};
+}
+
+// The font's own key names every attribute that changes its glyphs; the
+// device's resolution changes their size.
+std::string_view QtTextMeasurer::key() const {
+    key_ = font_.key().toStdString();
+    if (device_) key_ += "@" + std::to_string(device_->logicalDpiX()) + "x" + std::to_string(device_->logicalDpiY());
+    return key_;
 }

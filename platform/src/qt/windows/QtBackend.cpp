@@ -1,10 +1,11 @@
 #include "qt/windows/QtBackend.hpp"
 
 #include "qt/windows/FrameWidget.hpp"
-#include "qt/windows/ListBoxView.hpp"
+#include "qt/windows/ListBoxWidget.hpp"
 #include "qt/windows/QtApplication.hpp"
 
 #include <QApplication>
+#include <QClipboard>
 
 #include <climits>
 
@@ -16,10 +17,10 @@ Backend& Backend::instance() {
 
 ListBoxPeer& QtBackend::createListBox(ListBoxOwner& owner, WindowPeer* parent, const IRectangle& rect, bool visible,
                                       bool horizontalScrollBar) {
-    auto* view = new ListBoxView(owner, widgetOf(parent), horizontalScrollBar);
-    view->setGeometry(qtGeometry(*view, rect));
-    view->setVisible(visible);
-    return view->peer();
+    auto* list = new ListBoxWidget(owner, widgetOf(parent), horizontalScrollBar);
+    list->setGeometry(qtGeometry(*list, rect));
+    list->setVisible(visible);
+    return list->peer();
 }
 
 FramePeer& QtBackend::createFrame(FrameOwner& owner, unsigned char border) { return (new FrameWidget(owner, border))->peer(); }
@@ -31,6 +32,14 @@ FontFace QtBackend::font(const std::string& face, unsigned long pointSize) {
 }
 
 IColor QtBackend::defaultColor(ColorRole role) { return paletteColor(QApplication::palette(), role); }
+
+InputSettings QtBackend::inputSettings() {
+    return InputSettings{std::chrono::milliseconds(QApplication::keyboardInputInterval()), QApplication::wheelScrollLines()};
+}
+
+void QtBackend::setClipboardText(std::string_view text) {
+    QGuiApplication::clipboard()->setText(QString::fromUtf8(text.data(), qsizetype(text.size())));
+}
 
 void QtBackend::run() { QApplication::exec(); }
 

@@ -2,7 +2,7 @@
 
 #include "core/backend/Backend.hpp"
 
-// The backend on Qt Widgets: list boxes are views of our own, frames are
+// The backend on Qt Widgets: list boxes are scroll areas of our own, frames are
 // top-level widgets, the event loop is the QApplication's.
 class QtBackend final : public Backend {
 public:
@@ -12,6 +12,8 @@ public:
     FontFace defaultFont() override;
     FontFace font(const std::string& face, unsigned long pointSize) override;
     IColor defaultColor(ColorRole role) override;
+    InputSettings inputSettings() override;
+    void setClipboardText(std::string_view text) override;
     void run() override;
     void quit() override;
     void processEvents() override;

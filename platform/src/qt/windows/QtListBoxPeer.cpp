@@ -1,36 +1,27 @@
 #include "qt/windows/QtListBoxPeer.hpp"
 
-#include "qt/windows/ListBoxView.hpp"
+#include "qt/accessibility/Announcements.hpp"
+#include "qt/windows/ListBoxWidget.hpp"
 
 #include <QPalette>
 
-QtListBoxPeer::QtListBoxPeer(ListBoxView& view) : QtWindowPeer(view), view_(view) {}
+QtListBoxPeer::QtListBoxPeer(ListBoxWidget& list) : QtWindowPeer(list), list_(list) {}
 
-// A list box measures its items again, then repaints them.
-void QtListBoxPeer::refresh() {
-    view_.doItemsLayout();
-    view_.viewport()->update();
-}
+void QtListBoxPeer::refresh() { list_.viewport()->update(); }
 
-void QtListBoxPeer::itemsAppended() { view_.itemsAppended(); }
+ISize QtListBoxPeer::areaSize() const { return list_.areaSize(); }
 
-void QtListBoxPeer::itemInserted(std::size_t index) { view_.itemInserted(index); }
+void QtListBoxPeer::update() { list_.viewport()->update(); }
 
-void QtListBoxPeer::itemRemoved(std::size_t index) { view_.itemRemoved(index); }
+void QtListBoxPeer::update(const PixelRect& part) { list_.viewport()->update(part.left, part.top, part.width, part.height); }
 
-void QtListBoxPeer::itemChanged(std::size_t index) { view_.itemChanged(index); }
+void QtListBoxPeer::layOutSoon() { list_.layOutSoon(); }
 
-void QtListBoxPeer::itemsCleared() { view_.itemsCleared(); }
+void QtListBoxPeer::showScroll(const ScrollState& state) { list_.showScroll(state); }
 
-void QtListBoxPeer::ownerDrawChanged() { view_.ownerDrawChanged(); }
+IColor QtListBoxPeer::color(ColorRole role) const { return paletteColor(list_.palette(), role); }
 
-void QtListBoxPeer::showSelection(std::optional<std::size_t> row) { view_.showSelection(row); }
-
-void QtListBoxPeer::setTop(std::size_t index) { view_.setTop(index); }
-
-std::size_t QtListBoxPeer::top() const { return view_.top(); }
-
-IColor QtListBoxPeer::color(ColorRole role) const { return paletteColor(view_.palette(), role); }
+void QtListBoxPeer::announce(const AccessibleChange& change) { announceToTools(list_, change); }
 
 IColor paletteColor(const QPalette& palette, ColorRole role) {
     const QPalette::ColorRole qtRole = role == ColorRole::foreground            ? QPalette::Text

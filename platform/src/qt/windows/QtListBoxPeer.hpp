@@ -2,27 +2,24 @@
 
 #include "qt/windows/QtWindowPeer.hpp"
 
-class ListBoxView;
+class ListBoxWidget;
 
-// A list box on its view.
+// A list box on its widget.
 class QtListBoxPeer final : public QtWindowPeer<ListBoxPeer> {
 public:
-    explicit QtListBoxPeer(ListBoxView& view);
+    explicit QtListBoxPeer(ListBoxWidget& list);
 
     void refresh() override;
-    void itemsAppended() override;
-    void itemInserted(std::size_t index) override;
-    void itemRemoved(std::size_t index) override;
-    void itemChanged(std::size_t index) override;
-    void itemsCleared() override;
-    void ownerDrawChanged() override;
-    void showSelection(std::optional<std::size_t> row) override;
-    void setTop(std::size_t index) override;
-    std::size_t top() const override;
+    ISize areaSize() const override;
+    void update() override;
+    void update(const PixelRect& part) override;
+    void layOutSoon() override;
+    void showScroll(const ScrollState& state) override;
     IColor color(ColorRole role) const override;
+    void announce(const AccessibleChange& change) override;
 
 private:
-    ListBoxView& view_;
+    ListBoxWidget& list_;
 };
 
 // The Qt palette's colour for a role.

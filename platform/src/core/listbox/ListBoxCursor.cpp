@@ -1,11 +1,6 @@
-#include "core/windows/ListBoxCursor.hpp"
+#include "core/listbox/ListBoxCursor.hpp"
 
 #include <algorithm>
-
-std::optional<std::size_t> currentRow(std::optional<std::size_t> chosen, std::size_t count) noexcept {
-    if (count == 0) return std::nullopt;
-    return chosen && *chosen < count ? *chosen : 0;
-}
 
 std::size_t rowAfterMove(CursorMove move, std::size_t from, std::size_t count, std::size_t rowsPerPage) noexcept {
     const std::size_t last = count - 1;

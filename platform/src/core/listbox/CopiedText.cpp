@@ -1,4 +1,4 @@
-#include "core/windows/CopiedText.hpp"
+#include "core/listbox/CopiedText.hpp"
 
 #include <algorithm>
 

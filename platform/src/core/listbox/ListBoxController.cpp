@@ -1,0 +1,476 @@
+// The rules of a list box. Input comes in as the peer reports it
+// (keyPressed, pointerPressed, wheelTurned, ...), is given its meaning here
+// (KeyMeaning, RowGeometry), and ends in one of a few changes: the selection
+// and the current row (changeSelection, moveCurrent), or the rows shown
+// (scrollTo). Each change asks the peer to repaint what it touched, tells
+// assistive tools, and tells the program's handlers last. Painting walks the
+// rows shown, has the owner draw each, and marks the current row.
+#include "core/listbox/ListBoxController.hpp"
+
+#include "core/drawing/YUp.hpp"
+#include "core/items/ItemStore.hpp"
+#include "core/listbox/CopiedText.hpp"
+#include "core/listbox/KeyMeaning.hpp"
+#include "core/listbox/PlainItem.hpp"
+#include "core/listbox/ReadableText.hpp"
+#include "core/windows/GuiThread.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+using Kind = AccessibleChange::Kind;
+
+constexpr int eighthsPerNotch = 120;
+
+ULONG rgbOf(const IColor& color) { return ULONG(color.asRGBLong()); }
+
+// How far Left and Right scroll: the width of two characters of the font.
+LONG sidewaysStepOf(const TextMeasurer& measurer) {
+    const double width = measurer.measure("xx")->prefixWidth(2);
+    return std::max<LONG>(1, LONG(std::ceil(width)));
+}
+
+// The dotted frame lies one pixel inside the part of the row that shows; a
+// row too low or narrow for that has it on its edge.
+PixelRect focusFrameOf(const PixelRect& shownRow) {
+    if (shownRow.width <= 2 || shownRow.height <= 2) return shownRow;
+    return PixelRect{shownRow.left + 1, shownRow.top + 1, shownRow.width - 2, shownRow.height - 2};
+}
+
+}  // namespace
+
+void ListBoxController::attach(ListBoxPeer& peer) {
+    peer_ = &peer;
+    geometry_.area = peer.areaSize();
+    layOutLater();
+}
+
+void ListBoxController::nativeWindowDestroyed() {
+    peer_ = nullptr;
+    // May end the record, and this with it.
+    content_.peerDestroyed();
+}
+
+std::size_t ListBoxController::count() const { return content_.items().count(); }
+
+// ---- The program's changes
+
+// A search by typing goes on from where it stopped only while the rows stay where they were.
+void ListBoxController::inserted(std::size_t index) {
+    const std::optional<std::size_t> before = selection_.selected();
+    selection_.inserted(index);
+    typeAhead_.forget();
+    if (index < announcedRows_) {
+        ++announcedRows_;
+        announce(Kind::rowsInserted, index);
+    }
+    layOutLater();
+    updateAll();
+    if (selection_.selected() != before) content_.tellSelectionChanged(selection_.selected());
+}
+
+void ListBoxController::removed(std::size_t index) {
+    const std::optional<std::size_t> before = selection_.selected();
+    const std::optional<std::size_t> currentBefore = selection_.current(count() + 1);
+    selection_.removed(index, count());
+    typeAhead_.forget();
+    if (index < announcedRows_) {
+        --announcedRows_;
+        announce(Kind::rowsRemoved, index);
+    }
+    if (currentBefore == index && hasFocus_ && current()) announce(Kind::focused, *current());
+    layOutLater();
+    updateAll();
+    if (selection_.selected() != before) content_.tellSelectionChanged(selection_.selected());
+}
+
+void ListBoxController::changed(std::size_t index) {
+    typeAhead_.forget();
+    if (index < announcedRows_) announce(Kind::rowChanged, index);
+    updateRow(index);
+}
+
+void ListBoxController::cleared() {
+    const std::optional<std::size_t> before = selection_.selected();
+    selection_.cleared();
+    typeAhead_.forget();
+    announcedRows_ = 0;
+    announce(Kind::reset, 0, 0);
+    geometry_.top = 0;
+    layOutLater();
+    updateAll();
+    if (before) content_.tellSelectionChanged(std::nullopt);
+}
+
+void ListBoxController::remeasure() {
+    layOutLater();
+    updateAll();
+}
+
+void ListBoxController::ownerDrawChanged() {
+    announce(Kind::reset, 0, 0);
+    announcedRows_ = 0;
+    remeasure();
+}
+
+void ListBoxController::select(std::optional<std::size_t> row) {
+    if (!peer_ || (row && *row >= count()) || row == selection_.selected()) return;
+    changeSelection(row, true);
+}
+
+void ListBoxController::setTop(std::size_t index) {
+    ensureLaidOut();
+    scrollTo(index, geometry_.sideways);
+}
+
+std::size_t ListBoxController::top() {
+    ensureLaidOut();
+    return geometry_.top;
+}
+
+// ---- Layout and repainting
+
+void ListBoxController::layOutLater() {
+    layoutPending_ = true;
+    if (peer_) peer_->layOutSoon();
+}
+
+void ListBoxController::layOut() {
+    layoutPending_ = false;
+    if (!peer_) return;
+    const RowGeometry before = geometry_;
+    geometry_.count = count();
+    geometry_.area = peer_->areaSize();
+    const std::optional<ISize> asked = content_.ownerDraws() ? content_.askItemSize() : std::nullopt;
+    geometry_.item = asked ? *asked : ISize{0, std::clamp<LONG>(content_.lineHeight(), 0, guiBackend().maxItemExtent())};
+    geometry_.top = std::min(geometry_.top, geometry_.lastTop());
+    geometry_.sideways = std::clamp<LONG>(geometry_.sideways, 0, geometry_.lastSideways());
+    sidewaysStep_ = sidewaysStepOf(peer_->textMeasurer());
+    if (geometry_.count > announcedRows_) {
+        announce(Kind::rowsInserted, announcedRows_, geometry_.count - announcedRows_);
+        announcedRows_ = geometry_.count;
+    }
+    showScroll();
+    if (geometry_.count != before.count || geometry_.item != before.item || geometry_.area != before.area ||
+        geometry_.top != before.top || geometry_.sideways != before.sideways)
+        updateAll();
+}
+
+void ListBoxController::showScroll() {
+    const ScrollState state{geometry_.count,    geometry_.rowsPerPage(), geometry_.top,
+                            geometry_.item.width, geometry_.sideways,    sidewaysStep_};
+    if (!peer_ || shownScroll_ == state) return;
+    shownScroll_ = state;
+    peer_->showScroll(state);
+}
+
+void ListBoxController::scrollTo(std::size_t top, LONG sideways) {
+    top = std::min(top, geometry_.lastTop());
+    sideways = std::clamp<LONG>(sideways, 0, geometry_.lastSideways());
+    if (top == geometry_.top && sideways == geometry_.sideways) return;
+    geometry_.top = top;
+    geometry_.sideways = sideways;
+    showScroll();
+    updateAll();
+}
+
+void ListBoxController::updateRow(std::size_t row) {
+    if (!peer_) return;
+    if (layoutPending_) return updateAll();
+    if (row < geometry_.top || row >= geometry_.endOfShown()) return;
+    const PixelRect area{0, 0, int(geometry_.area.width), int(geometry_.area.height)};
+    const PixelRect shown = overlap(geometry_.rowRect(row), area);
+    if (!isEmpty(shown)) peer_->update(shown);
+}
+
+void ListBoxController::updateAll() {
+    if (peer_) peer_->update();
+}
+
+void ListBoxController::areaResized(ISize size) {
+    geometry_.area = size;
+    layOut();
+}
+
+void ListBoxController::scrolled(std::size_t top, LONG sideways) {
+    ensureLaidOut();
+    scrollTo(top, sideways);
+}
+
+// ---- Selection and the current row
+
+void ListBoxController::changeSelection(std::optional<std::size_t> row, bool shown) {
+    const std::optional<std::size_t> before = selection_.selected();
+    const std::optional<std::size_t> currentBefore = current();
+    selection_.select(row);
+    const std::optional<std::size_t> currentNow = current();
+    if (before) updateRow(*before);
+    if (currentBefore && currentBefore != currentNow) updateRow(*currentBefore);
+    if (row) updateRow(*row);
+    if (shown && row) {
+        ensureLaidOut();
+        scrollTo(geometry_.topShowing(*row), geometry_.sideways);
+    }
+    if (before != row) {
+        if (before) announce(Kind::deselected, *before);
+        if (row) announce(Kind::selected, *row);
+    }
+    if (currentNow != currentBefore && hasFocus_ && currentNow) announce(Kind::focused, *currentNow);
+    if (before != row) content_.tellSelectionChanged(row);
+}
+
+void ListBoxController::moveCurrent(std::size_t row) {
+    const std::optional<std::size_t> before = current();
+    selection_.makeCurrent(row);
+    if (before == current()) return;
+    if (before) updateRow(*before);
+    updateRow(row);
+    if (hasFocus_) announce(Kind::focused, row);
+}
+
+void ListBoxController::announce(AccessibleChange::Kind kind, std::size_t row, std::size_t count) {
+    if (peer_) peer_->announce(AccessibleChange{kind, row, count});
+}
+
+// ---- Input
+
+bool ListBoxController::keyPressed(const KeyInput& key) {
+    using Action = KeyMeaning::Action;
+    const KeyMeaning meaning = meaningOf(key);
+    switch (meaning.action) {
+    case Action::none: return false;
+    case Action::move: moveFrom(meaning.move); return true;
+    case Action::scrollLeft: scrollSideways(-1); return true;
+    case Action::scrollRight: scrollSideways(1); return true;
+    case Action::selectCurrent:
+        if (const std::optional<std::size_t> row = current()) changeSelection(*row, true);
+        typed(key.text);
+        return true;
+    case Action::toggleCurrent:
+        if (const std::optional<std::size_t> row = current())
+            changeSelection(selection_.selected() == row ? std::nullopt : row, true);
+        return true;
+    // The key goes on, as a dialog's default button expects it to.
+    case Action::activate: activateSelected(); return false;
+    case Action::copy: copySelected(); return true;
+    case Action::type: typed(key.text); return true;
+    }
+    return false;
+}
+
+// A key moves from the current row, also to that row itself (Home on the
+// first, say), which it then selects and brings into view.
+void ListBoxController::moveFrom(CursorMove move) {
+    ensureLaidOut();
+    if (const std::optional<std::size_t> from = current())
+        changeSelection(rowAfterMove(move, *from, count(), geometry_.rowsPerPage()), true);
+}
+
+void ListBoxController::scrollSideways(int steps) {
+    ensureLaidOut();
+    scrollTo(geometry_.top, geometry_.sideways + steps * sidewaysStep_);
+}
+
+void ListBoxController::activateSelected() {
+    if (const std::optional<std::size_t> row = selection_.selected(); row && *row < count()) content_.tellActivated(*row);
+}
+
+void ListBoxController::copySelected() {
+    const std::optional<std::size_t> row = selection_.selected();
+    if (!row || *row >= count()) return;
+    guiBackend().setClipboardText(copiedText(itemFields(*row)));
+}
+
+void ListBoxController::typed(std::string_view text) {
+    const std::optional<std::size_t> from = current();
+    if (!from || text.empty()) return;
+    const std::chrono::milliseconds pause = guiBackend().inputSettings().typingPause;
+    if (const std::optional<std::size_t> row =
+            typeAhead_.type(text, *from, count(), pause, [this](std::size_t r) { return itemFields(r).front(); }))
+        changeSelection(*row, true);
+}
+
+// A press gives the list box the keyboard and selects the row under it; Ctrl
+// on the selected row deselects it. Below the last row it keeps the selection.
+void ListBoxController::press(const PointerInput& press) {
+    ensureLaidOut();
+    if (peer_ && !hasFocus_) peer_->setFocus();
+    const std::optional<std::size_t> row = geometry_.rowAt(press.at);
+    if (!row) return;
+    if ((press.modifiers & modifier::control) && selection_.selected() == row) {
+        moveCurrent(*row);
+        changeSelection(std::nullopt, false);
+    } else {
+        changeSelection(*row, true);
+    }
+}
+
+void ListBoxController::pointerPressed(const PointerInput& pressed) { press(pressed); }
+
+void ListBoxController::pointerDoublePressed(const PointerInput& pressed) {
+    ensureLaidOut();
+    const std::optional<std::size_t> row = geometry_.rowAt(pressed.at);
+    if (row != current()) press(pressed);
+    if (row && pressed.button == PointerButton::left) content_.tellActivated(*row);
+}
+
+// A notch scrolls the desktop's rows, with Ctrl or Shift a page; turns of
+// less than a notch add up.
+void ListBoxController::wheelTurned(const WheelInput& wheel) {
+    ensureLaidOut();
+    const bool byPages = wheel.modifiers & (modifier::control | modifier::shift);
+    const long long rowsPerNotch = byPages ? (long long)geometry_.rowsPerPage() : guiBackend().inputSettings().wheelRows;
+    if ((pendingWheel_ > 0 && wheel.along < 0) || (pendingWheel_ < 0 && wheel.along > 0)) pendingWheel_ = 0;
+    pendingWheel_ += wheel.along;
+    const int notches = pendingWheel_ / eighthsPerNotch;
+    pendingWheel_ -= notches * eighthsPerNotch;
+    const long long rows = (long long)geometry_.top - notches * rowsPerNotch;
+    const std::size_t top = rows < 0 ? 0 : std::size_t(rows);
+    const LONG sideways = geometry_.sideways - wheel.across / eighthsPerNotch * 3 * sidewaysStep_;
+    scrollTo(top, sideways);
+}
+
+void ListBoxController::focusChanged(bool hasFocus) {
+    if (hasFocus_ == hasFocus) return;
+    hasFocus_ = hasFocus;
+    const std::optional<std::size_t> row = current();
+    if (!row) return;
+    updateRow(*row);
+    if (hasFocus) announce(Kind::focused, *row);
+}
+
+// ---- Painting
+
+void ListBoxController::paint(Canvas& canvas, const PixelRect& part) {
+    ensureLaidOut();
+    if (!peer_) return;
+    const ULONG dots = rgbOf(peer_->color(ColorRole::foreground));
+    const ULONG gaps = rgbOf(peer_->color(ColorRole::background));
+    int rowsEnd = 0;
+    if (geometry_.item.height > 0) {
+        for (std::size_t row = geometry_.top, end = geometry_.endOfShown(); row < end; ++row) {
+            const PixelRect rect = geometry_.rowRect(row);
+            rowsEnd = rect.top + rect.height;
+            if (!isEmpty(overlap(rect, part))) drawRow(canvas, row, rect, dots, gaps);
+        }
+    }
+    const int height = int(geometry_.area.height);
+    const PixelRect below = overlap(PixelRect{0, rowsEnd, int(geometry_.area.width), height - rowsEnd}, part);
+    if (!isEmpty(below)) canvas.fill(below, gaps);
+}
+
+void ListBoxController::drawRow(Canvas& canvas, std::size_t row, const PixelRect& rect, ULONG markDots, ULONG markGaps) {
+    const RECTL item = fromPixels(rect, canvas.areaHeight());
+    if (!(content_.ownerDraws() && content_.askDrawItem(row, canvas, item))) {
+        const bool selected = selection_.selected() == row;
+        const IColor fore = peer_->color(selected ? ColorRole::highlightForeground : ColorRole::foreground);
+        const IColor back = peer_->color(selected ? ColorRole::highlightBackground : ColorRole::background);
+        drawPlainItem(canvas, item, content_.items().text(row), rgbOf(fore), rgbOf(back));
+    }
+    if (hasFocus_ && row == current()) {
+        const PixelRect area{0, 0, int(geometry_.area.width), int(geometry_.area.height)};
+        canvas.drawFocusFrame(focusFrameOf(overlap(rect, area)), markDots, markGaps);
+    }
+}
+
+// ---- What items read as
+
+// The cells an owner gives assistive tools are the fields it draws; without
+// them the stored text is the item's one field.
+const std::vector<std::string_view>& ListBoxController::itemFields(std::size_t row) {
+    fields_.clear();
+    if (std::optional<IListBoxItemTextEvent> owned = content_.askItemText(row); owned && !owned->cells().empty()) {
+        cells_ = owned->cells();
+        for (const IString& cell : cells_) fields_.push_back(cell.view());
+    } else {
+        fields_.push_back(content_.items().text(row));
+    }
+    return fields_;
+}
+
+IListBoxItemTextEvent ListBoxController::readItem(std::size_t row) {
+    if (std::optional<IListBoxItemTextEvent> owned = content_.askItemText(row)) return std::move(*owned);
+    IListBoxItemTextEvent stored(row);
+    stored.setText(IString(content_.items().text(row)));
+    return stored;
+}
+
+std::vector<IListBoxColumnsEvent::Column> ListBoxController::readColumns() { return content_.askColumns(); }
+
+// ---- What assistive tools read and do
+
+std::size_t ListBoxController::accessibleRowCount() { return count(); }
+
+std::size_t ListBoxController::accessibleColumnCount() { return std::max<std::size_t>(1, readColumns().size()); }
+
+bool ListBoxController::isAccessibleTable() { return !readColumns().empty(); }
+
+std::string ListBoxController::accessibleHeading(std::size_t column) {
+    const std::vector<IListBoxColumnsEvent::Column> columns = readColumns();
+    return column < columns.size() ? std::string(readableText(columns[column].heading.view())) : std::string();
+}
+
+// A row reads as its item's whole text; its cells read as its fields.
+std::string ListBoxController::accessibleRowText(std::size_t row) {
+    if (row >= count()) return {};
+    return std::string(readableText(readItem(row).text().view()));
+}
+
+std::string ListBoxController::accessibleCellText(std::size_t row, std::size_t column) {
+    if (row >= count()) return {};
+    const IListBoxItemTextEvent item = readItem(row);
+    if (!isAccessibleTable()) return column == 0 ? std::string(readableText(item.text().view())) : std::string();
+    return column < item.cells().size() ? std::string(readableText(item.cells()[column].view())) : std::string();
+}
+
+PixelRect ListBoxController::accessibleCellRect(std::size_t row, std::size_t column) {
+    ensureLaidOut();
+    if (row >= count()) return {};
+    PixelRect rect = geometry_.rowRect(row);
+    const std::vector<IListBoxColumnsEvent::Column> columns = readColumns();
+    if (column < columns.size()) {
+        rect.left = pixelCoordinate(std::int64_t(rect.left) + columns[column].left);
+        rect.width = pixelCoordinate(std::max<LONG>(0, columns[column].width));
+    }
+    return rect;
+}
+
+AccessibleCellState ListBoxController::accessibleCellState(std::size_t row, std::size_t column) {
+    if (row >= count() || column >= accessibleColumnCount()) return {};
+    const PixelRect area{0, 0, int(geometry_.area.width), int(geometry_.area.height)};
+    return AccessibleCellState{selection_.selected() == row, column == 0 && current() == row,
+                               !isEmpty(overlap(accessibleCellRect(row, column), area))};
+}
+
+std::optional<std::pair<std::size_t, std::size_t>> ListBoxController::accessibleCellAt(PixelPoint at) {
+    ensureLaidOut();
+    const std::optional<std::size_t> row = geometry_.rowAt(at);
+    if (!row) return std::nullopt;
+    const std::vector<IListBoxColumnsEvent::Column> columns = readColumns();
+    if (columns.empty()) return std::pair{*row, std::size_t(0)};
+    const LONG x = LONG(at.x) + geometry_.sideways;
+    for (std::size_t column = 0; column < columns.size(); ++column)
+        if (x >= columns[column].left && x - columns[column].left < columns[column].width) return std::pair{*row, column};
+    return std::nullopt;
+}
+
+std::vector<std::size_t> ListBoxController::accessibleSelectedRows() {
+    if (const std::optional<std::size_t> row = selection_.selected()) return {*row};
+    return {};
+}
+
+std::optional<std::size_t> ListBoxController::accessibleCurrentRow() { return current(); }
+
+bool ListBoxController::accessibleSelect(std::size_t row) {
+    if (row >= count()) return false;
+    changeSelection(row, true);
+    return selection_.selected() == row;
+}
+
+bool ListBoxController::accessibleDeselect(std::size_t row) {
+    if (selection_.selected() != row) return false;
+    changeSelection(std::nullopt, false);
+    return !selection_.selected();
+}
