@@ -127,6 +127,7 @@ struct ScrollState {
     std::size_t rowsPerPage = 1;  // rows that fit wholly
     std::size_t top = 0;          // the first row shown
     LONG width = 0;               // the width of the rows
+    LONG areaWidth = 0;           // the width of the item area they are shown in
     LONG sideways = 0;            // pixels scrolled to the right
     LONG sidewaysStep = 1;        // pixels a step of the scroll bar moves
     friend bool operator==(const ScrollState&, const ScrollState&) = default;

@@ -159,8 +159,8 @@ void ListBoxController::layOut() {
 }
 
 void ListBoxController::showScroll() {
-    const ScrollState state{geometry_.count,    geometry_.rowsPerPage(), geometry_.top,
-                            geometry_.item.width, geometry_.sideways,    sidewaysStep_};
+    const ScrollState state{geometry_.count,      geometry_.rowsPerPage(), geometry_.top,         geometry_.item.width,
+                            geometry_.area.width, geometry_.sideways,      sidewaysStep_};
     if (!peer_ || shownScroll_ == state) return;
     shownScroll_ = state;
     peer_->showScroll(state);

@@ -49,7 +49,7 @@ void ListBoxWidget::showScroll(const ScrollState& state) {
     rows.setSingleStep(1);
     rows.setValue(toInt((long long)state.top));
     QScrollBar& sideways = *horizontalScrollBar();
-    const int width = viewport()->width();
+    const int width = int(state.areaWidth);
     sideways.setRange(0, std::max(0, int(state.width) - width));
     sideways.setPageStep(std::max(1, width));
     sideways.setSingleStep(int(state.sidewaysStep));
