@@ -1,0 +1,29 @@
+#include "headless/HeadlessBackend.hpp"
+
+#include "headless/HeadlessDesktop.hpp"
+#include "headless/HeadlessFrame.hpp"
+#include "headless/HeadlessListBox.hpp"
+#include "headless/HeadlessStyle.hpp"
+
+ListBoxPeer& HeadlessBackend::createListBox(ListBoxOwner& owner, WindowPeer* parent, const IRectangle& rect, bool visible,
+                                            bool) {
+    return *new HeadlessListBox(owner, dynamic_cast<HeadlessWindow*>(parent), rect, visible);
+}
+
+FramePeer& HeadlessBackend::createFrame(FrameOwner& owner, unsigned char) { return *new HeadlessFrame(owner); }
+
+FontFace HeadlessBackend::defaultFont() { return headlessFont("", 0); }
+
+FontFace HeadlessBackend::font(const std::string& face, unsigned long pointSize) { return headlessFont(face, pointSize); }
+
+IColor HeadlessBackend::defaultColor(ColorRole role) { return headlessColor(role); }
+
+InputSettings HeadlessBackend::inputSettings() { return headlessInputSettings(); }
+
+void HeadlessBackend::setClipboardText(std::string_view text) { HeadlessDesktop::get().setClipboard(text); }
+
+void HeadlessBackend::run() { HeadlessDesktop::get().run(); }
+
+void HeadlessBackend::quit() { HeadlessDesktop::get().quit(); }
+
+void HeadlessBackend::processEvents() { HeadlessDesktop::get().processEvents(); }

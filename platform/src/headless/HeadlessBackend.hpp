@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/backend/Backend.hpp"
+
+// The backend in memory, for tests: windows that are records of their place,
+// size and font (HeadlessWindow), list boxes that paint into pictures, and
+// the desktop that they share (HeadlessDesktop).
+class HeadlessBackend final : public Backend {
+public:
+    ListBoxPeer& createListBox(ListBoxOwner& owner, WindowPeer* parent, const IRectangle& rect, bool visible,
+                               bool horizontalScrollBar) override;
+    FramePeer& createFrame(FrameOwner& owner, unsigned char border) override;
+    FontFace defaultFont() override;
+    FontFace font(const std::string& face, unsigned long pointSize) override;
+    IColor defaultColor(ColorRole role) override;
+    InputSettings inputSettings() override;
+    void setClipboardText(std::string_view text) override;
+    void run() override;
+    void quit() override;
+    void processEvents() override;
+    std::size_t maxItems() const override { return std::size_t(1) << 40; }
+    LONG maxItemExtent() const override { return (1 << 24) - 1; }
+};

@@ -1,0 +1,105 @@
+// What assistive tools read of a list box and what they may do, as the core
+// answers every backend's bridge.
+#include "HeadlessWindows.hpp"
+#include "WindowTestSupport.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// Three columns; each item answers fewer cells than that when its text says so.
+class ColumnOwner : public RecordingDrawHandler {
+public:
+    bool queryColumns(IListBoxColumnsEvent& event) override {
+        event.addColumn({IString("A"), 0, 100}).addColumn({IString("B"), 100, 100}).addColumn({IString("C"), 250, 100});
+        return true;
+    }
+    bool queryItemText(IListBoxItemTextEvent& event) override {
+        const std::size_t cells = event.itemId() % 4;
+        for (std::size_t c = 0; c < cells; ++c) event.addCell(IString("cell " + std::to_string(c)));
+        event.setText(IString("row " + std::to_string(event.itemId())));
+        return true;
+    }
+};
+
+class AccessibleReading : public testing::Test {
+protected:
+    void SetUp() override {
+        owner.handleEventsFor(&box.list);
+        box.addItems(40);
+        box.list.setFocus();
+        TestDriver::pumpEvents();
+    }
+    ListBoxOwner& tool() { return peerOf(box.list).owner(); }
+
+    FramedListBox box;  // 200 by 300, rows 20 high
+    ColumnOwner owner;
+};
+
+// The fault it catches: every cell of the current row reported the focus.
+TEST_F(AccessibleReading, OnlyTheFirstCellOfTheRowWithTheKeyboardIsFocused) {
+    box.list.select(2);
+    EXPECT_TRUE(tool().accessibleCellState(2, 0).focused);
+    EXPECT_FALSE(tool().accessibleCellState(2, 1).focused);
+    EXPECT_FALSE(tool().accessibleCellState(1, 0).focused);
+    EXPECT_TRUE(tool().accessibleCellState(2, 2).selected) << "the whole row is selected";
+}
+
+// The fault it catches: a cell that showed in part was reported off screen.
+TEST_F(AccessibleReading, ACellIsShownWhileAnyOfItShows) {
+    EXPECT_TRUE(tool().accessibleCellState(0, 1).shown) << "the second column, cut by the list's right edge";
+    EXPECT_FALSE(tool().accessibleCellState(0, 2).shown) << "the third column, wholly right of it";
+    EXPECT_TRUE(tool().accessibleCellState(14, 0).shown) << "the row cut by the bottom edge";
+    EXPECT_FALSE(tool().accessibleCellState(15, 0).shown);
+    box.list.setTop(20);
+    EXPECT_FALSE(tool().accessibleCellState(0, 0).shown);
+    EXPECT_TRUE(tool().accessibleCellState(20, 0).shown);
+}
+
+// The fault it catches: an item that answered fewer cells than there are
+// columns was read past its cells.
+TEST_F(AccessibleReading, ACellTheOwnerDidNotAnswerReadsEmpty) {
+    EXPECT_EQ(tool().accessibleColumnCount(), 3u);
+    EXPECT_EQ(tool().accessibleCellText(1, 0), "cell 0");
+    EXPECT_EQ(tool().accessibleCellText(1, 1), "");
+    EXPECT_EQ(tool().accessibleCellText(4, 2), "");
+    EXPECT_EQ(tool().accessibleCellText(3, 2), "cell 2");
+    EXPECT_EQ(tool().accessibleRowText(3), "row 3");
+}
+
+TEST_F(AccessibleReading, ACellIsFoundWhereItLies) {
+    EXPECT_EQ(tool().accessibleCellAt({150, 45}), (std::pair<std::size_t, std::size_t>{2, 1}));
+    EXPECT_EQ(tool().accessibleCellAt({220, 45}), std::nullopt) << "between the second and third columns";
+    EXPECT_EQ(tool().accessibleCellRect(2, 1), (PixelRect{100, 40, 100, 20}));
+}
+
+class Reverting : public RecordingSelectHandler {
+public:
+    explicit Reverting(IListBox& list) : list_(list) {}
+    bool selectionChanged(IListBoxSelectEvent& event) override {
+        if (event.index() == 5) list_.select(IListBox::notFound);
+        return true;
+    }
+
+private:
+    IListBox& list_;
+};
+
+// The fault it catches: a tool's selectRow reported success and selected nothing.
+TEST_F(AccessibleReading, SelectingAndDeselectingAnswerWhatCameOfIt) {
+    EXPECT_TRUE(tool().accessibleSelect(3));
+    EXPECT_EQ(box.list.selection(), 3u);
+    EXPECT_FALSE(tool().accessibleSelect(40)) << "past the end";
+    EXPECT_FALSE(tool().accessibleDeselect(2)) << "a row that is not selected";
+    EXPECT_TRUE(tool().accessibleDeselect(3));
+    EXPECT_EQ(box.list.selection(), IListBox::notFound);
+
+    Reverting program(box.list);
+    program.handleEventsFor(&box.list);
+    EXPECT_FALSE(tool().accessibleSelect(5)) << "the program took the selection back";
+    EXPECT_EQ(box.list.selection(), IListBox::notFound);
+}
+
+}  // namespace
