@@ -1,6 +1,6 @@
-# cmake -DCOMMANDS=compile_commands.json -DCORE=<core source folder> -P CheckNoQt.cmake
-# Fails unless every source of the core was compiled, and without Qt's
-# include paths, so that no Qt header can reach it.
+# cmake -DCOMMANDS=compile_commands.json -DCORE=<source folder> -DTARGET=<target> -P CheckNoQt.cmake
+# Fails unless the sources of the folder were compiled for the target, and
+# without Qt's include paths, so that no Qt header can reach them.
 file(READ ${COMMANDS} commands)
 string(JSON count LENGTH "${commands}")
 set(core_sources 0)
@@ -8,7 +8,7 @@ math(EXPR last "${count} - 1")
 foreach(i RANGE ${last})
   string(JSON file GET "${commands}" ${i} file)
   string(JSON command GET "${commands}" ${i} command)
-  if(NOT file MATCHES "^${CORE}/" OR NOT command MATCHES "platform_core")
+  if(NOT file MATCHES "^${CORE}/" OR NOT command MATCHES "${TARGET}")
     continue()
   endif()
   math(EXPR core_sources "${core_sources} + 1")
