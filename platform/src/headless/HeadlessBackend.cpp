@@ -22,6 +22,8 @@ InputSettings HeadlessBackend::inputSettings() { return headlessInputSettings();
 
 void HeadlessBackend::setClipboardText(std::string_view text) { HeadlessDesktop::get().setClipboard(text); }
 
+void HeadlessBackend::post(std::function<void()> call) { HeadlessDesktop::get().post(std::move(call)); }
+
 void HeadlessBackend::run() { HeadlessDesktop::get().run(); }
 
 void HeadlessBackend::quit() { HeadlessDesktop::get().quit(); }

@@ -15,6 +15,7 @@ public:
     IColor defaultColor(ColorRole role) override;
     InputSettings inputSettings() override;
     void setClipboardText(std::string_view text) override;
+    void post(std::function<void()> call) override;
     void run() override;
     void quit() override;
     void processEvents() override;

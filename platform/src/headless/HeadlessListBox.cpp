@@ -23,16 +23,6 @@ void HeadlessListBox::update() { waiting_ = PixelRect{0, 0, picture_.width, pict
 
 void HeadlessListBox::update(const PixelRect& part) { waiting_ = waiting_ ? unite(*waiting_, part) : part; }
 
-void HeadlessListBox::layOutSoon() {
-    if (layoutPosted_) return;
-    layoutPosted_ = true;
-    desktop().post([this, alive = life()] {
-        if (alive.expired()) return;
-        layoutPosted_ = false;
-        owner_.layOut();
-    });
-}
-
 bool HeadlessListBox::paintWaiting() {
     if (!waiting_) return false;
     const PixelRect part = *waiting_;

@@ -18,7 +18,6 @@ public:
     ISize areaSize() const override;
     void update() override;
     void update(const PixelRect& part) override;
-    void layOutSoon() override;
     void showScroll(const ScrollState& state) override { scroll_ = state; }
     IColor color(ColorRole role) const override { return headlessColor(role); }
     void announce(const AccessibleChange& change) override { announced_.push_back(change); }
@@ -47,6 +46,5 @@ private:
     std::vector<PaintedCall> painted_;
     std::vector<AccessibleChange> announced_;
     ScrollState scroll_;
-    bool layoutPosted_ = false;
     std::size_t paints_ = 0;
 };

@@ -22,6 +22,7 @@
 #include <platform/IWindow.hpp>
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -93,8 +94,6 @@ public:
     // A person moved a scroll bar: the first row shown, the pixels scrolled sideways.
     virtual void scrolled(std::size_t top, LONG sideways) = 0;
 
-    // What the peer was asked for by layOutSoon().
-    virtual void layOut() = 0;
     // Paints the part of the item area, on canvas.
     virtual void paint(Canvas& canvas, const PixelRect& part) = 0;
 
@@ -141,8 +140,6 @@ public:
     // Has the owner paint all of the item area, or a part of it, once the event loop runs.
     virtual void update() = 0;
     virtual void update(const PixelRect& part) = 0;
-    // Calls the owner's layOut() once the event loop runs, once however often asked.
-    virtual void layOutSoon() = 0;
     virtual void showScroll(const ScrollState& state) = 0;
     virtual IColor color(ColorRole role) const = 0;
     // Tells assistive tools, when any listens.
@@ -202,6 +199,8 @@ public:
     // Puts text on the clipboard for other programs.
     virtual void setClipboardText(std::string_view text) = 0;
 
+    // Runs call on the GUI thread once the event loop runs, after what is waiting.
+    virtual void post(std::function<void()> call) = 0;
     // Runs the event loop until quit() is called.
     virtual void run() = 0;
     virtual void quit() = 0;

@@ -134,7 +134,13 @@ std::size_t ListBoxController::top() {
 
 void ListBoxController::layOutLater() {
     layoutPending_ = true;
-    if (peer_) peer_->layOutSoon();
+    if (layoutPosted_ || !peer_) return;
+    layoutPosted_ = true;
+    guiBackend().post([this, alive = std::weak_ptr<bool>(alive_)] {
+        if (alive.expired()) return;
+        layoutPosted_ = false;
+        ensureLaidOut();
+    });
 }
 
 void ListBoxController::layOut() {

@@ -10,6 +10,7 @@
 #include <platform/IString.hpp>
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -22,8 +23,8 @@
 //
 // The program's calls come in through the window's record (ListBoxWindow),
 // the peer's through ListBoxOwner. The item size is asked anew at each
-// layout, which the peer runs once the event loop next runs after anything
-// that may change it, or at once when a call needs it.
+// layout, which runs once the event loop next runs after anything that may
+// change it, or at once when a call needs it.
 class ListBoxController final : public ListBoxOwner {
 public:
     explicit ListBoxController(ListBoxContent& content) : content_(content) {}
@@ -62,7 +63,6 @@ public:
     void areaResized(ISize size) override;
     void fontChanged() override { remeasure(); }
     void scrolled(std::size_t top, LONG sideways) override;
-    void layOut() override;
     void paint(Canvas& canvas, const PixelRect& part) override;
 
     std::size_t accessibleRowCount() override;
@@ -84,6 +84,7 @@ private:
     std::optional<std::size_t> current() const { return selection_.current(count()); }
 
     // Layout: measured once the event loop runs, or now when a call needs it.
+    void layOut();
     void layOutLater();
     void ensureLaidOut() {
         if (layoutPending_) layOut();
@@ -120,6 +121,8 @@ private:
     TypeAhead typeAhead_;
     bool hasFocus_ = false;
     bool layoutPending_ = false;
+    bool layoutPosted_ = false;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // for calls posted to the event loop
     std::size_t announcedRows_ = 0;  // rows that assistive tools have been told of
     LONG sidewaysStep_ = 1;
     int pendingWheel_ = 0;           // eighths of a degree not yet scrolled by

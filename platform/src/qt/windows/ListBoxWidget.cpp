@@ -56,18 +56,6 @@ void ListBoxWidget::showScroll(const ScrollState& state) {
     sideways.setValue(int(state.sideways));
 }
 
-void ListBoxWidget::layOutSoon() {
-    if (layoutQueued_) return;
-    layoutQueued_ = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            layoutQueued_ = false;
-            owner_.layOut();
-        },
-        Qt::QueuedConnection);
-}
-
 void ListBoxWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(viewport());
     painter.setFont(font());

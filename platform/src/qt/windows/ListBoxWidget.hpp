@@ -20,7 +20,6 @@ public:
 
     ISize areaSize() const;
     void showScroll(const ScrollState& state);
-    void layOutSoon();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -39,6 +38,5 @@ private:
     ListBoxOwner& owner_;
     QtListBoxPeer peer_{*this};
     bool gone_ = false;
-    bool layoutQueued_ = false;
     bool showingScroll_ = false;  // set while the scroll bars are set to what the owner said
 };

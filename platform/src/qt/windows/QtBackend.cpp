@@ -41,6 +41,10 @@ void QtBackend::setClipboardText(std::string_view text) {
     QGuiApplication::clipboard()->setText(QString::fromUtf8(text.data(), qsizetype(text.size())));
 }
 
+void QtBackend::post(std::function<void()> call) {
+    QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(call), Qt::QueuedConnection);
+}
+
 void QtBackend::run() { QApplication::exec(); }
 
 void QtBackend::quit() { QCoreApplication::exit(0); }

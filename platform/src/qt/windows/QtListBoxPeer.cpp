@@ -15,8 +15,6 @@ void QtListBoxPeer::update() { list_.viewport()->update(); }
 
 void QtListBoxPeer::update(const PixelRect& part) { list_.viewport()->update(part.left, part.top, part.width, part.height); }
 
-void QtListBoxPeer::layOutSoon() { list_.layOutSoon(); }
-
 void QtListBoxPeer::showScroll(const ScrollState& state) { list_.showScroll(state); }
 
 IColor QtListBoxPeer::color(ColorRole role) const { return paletteColor(list_.palette(), role); }

@@ -13,7 +13,6 @@ public:
     ISize areaSize() const override;
     void update() override;
     void update(const PixelRect& part) override;
-    void layOutSoon() override;
     void showScroll(const ScrollState& state) override;
     IColor color(ColorRole role) const override;
     void announce(const AccessibleChange& change) override;
