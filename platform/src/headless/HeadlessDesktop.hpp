@@ -55,6 +55,7 @@ public:
     void setClipboard(std::string_view text) { clipboard_ = text; }
 
     void windowMade(DesktopWindow& window) { windows_.push_back(&window); }
+    const std::vector<DesktopWindow*>& windows() const noexcept { return windows_; }
     void windowGone(DesktopWindow& window);
 
 private:

@@ -9,7 +9,7 @@ class HeadlessFrame final : public HeadlessPeer<FramePeer> {
 public:
     explicit HeadlessFrame(FrameOwner& owner);
 
-    FrameOwner& owner() const noexcept { return owner_; }
+    FrameOwner& owner() const override { return owner_; }
     HeadlessWindow* client() const noexcept { return client_; }
 
     void setClient(WindowPeer* client) override;

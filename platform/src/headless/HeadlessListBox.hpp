@@ -13,7 +13,7 @@ class HeadlessListBox final : public HeadlessPeer<ListBoxPeer> {
 public:
     HeadlessListBox(ListBoxOwner& owner, HeadlessWindow* parent, const IRectangle& rect, bool shown);
 
-    ListBoxOwner& owner() const noexcept { return owner_; }
+    ListBoxOwner& owner() const override { return owner_; }
 
     ISize areaSize() const override;
     void update() override;

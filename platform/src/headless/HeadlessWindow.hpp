@@ -33,6 +33,8 @@ public:
     void setFace(const FontFace& font);
     const CellMeasurer& measurer() const noexcept { return measurer_; }
 
+    // The core's side of the window.
+    virtual const WindowOwner& owner() const = 0;
     DesktopWindow& keyboardWindow() override { return *this; }
     void focusChanged(bool) override {}
     bool paintWaiting() override { return false; }

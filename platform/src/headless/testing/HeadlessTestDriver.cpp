@@ -5,7 +5,6 @@
 #include <platform/IApplication.hpp>
 #include <platform/IListBox.hpp>
 
-#include "core/windows/NativeWindow.hpp"
 #include "headless/HeadlessFrame.hpp"
 #include "headless/HeadlessListBox.hpp"
 
@@ -16,9 +15,12 @@ namespace {
 
 HeadlessDesktop& desktop() { return HeadlessDesktop::get(); }
 
+// Found among the windows that live, as a handle may name a window that is gone.
 HeadlessWindow* windowOf(const IWindowHandle& handle) {
-    NativeWindow* record = handle.native();
-    return record ? dynamic_cast<HeadlessWindow*>(record->peer()) : nullptr;
+    if (!handle.isValid()) return nullptr;
+    for (DesktopWindow* shown : desktop().windows())
+        if (auto* window = dynamic_cast<HeadlessWindow*>(shown); window && window->owner().handle() == handle) return window;
+    return nullptr;
 }
 
 HeadlessWindow& windowOf(const IWindow& window) {
