@@ -141,4 +141,27 @@ TEST_F(Accessibility, AHugeItemIsReadOnlyAsFarAsANameCarries) {
     EXPECT_EQ(read, QString(read.size(), QChar(0xE9))) << "a character was cut";
 }
 
+// The fault it catches: a tool that held the cell of a row kept reading it
+// after the row was gone, now naming the row behind it.
+TEST_F(Accessibility, CellsFromARemovedRowOnAreNewAndThoseBeforeItStay) {
+    FramedListBox box;
+    box.list.setOwnerDraw(false);
+    box.addItems(6);
+    pumpEvents();
+    QAccessibleInterface* list = accessible(box.list);
+    QAccessibleInterface* before = list->child(1);
+    const QAccessible::Id removedId = QAccessible::uniqueId(list->child(3));
+    const QAccessible::Id afterId = QAccessible::uniqueId(list->child(4));
+    box.list.remove(3);
+    // What the bridge hears when a tool listens; offscreen none does, so it is handed over here.
+    QAccessibleTableModelChangeEvent change(list, QAccessibleTableModelChangeEvent::RowsRemoved);
+    change.setFirstRow(3);
+    change.setLastRow(3);
+    list->tableInterface()->modelChange(&change);
+    EXPECT_EQ(list->child(1), before);
+    EXPECT_EQ(name(list->child(3)), "item 4");
+    EXPECT_EQ(QAccessible::accessibleInterface(removedId), nullptr) << "the removed row's cell lives on";
+    EXPECT_EQ(QAccessible::accessibleInterface(afterId), nullptr) << "a cell kept the row it named before";
+}
+
 }  // namespace
