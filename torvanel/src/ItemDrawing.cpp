@@ -65,7 +65,8 @@ void ColumnListBox::paintItem(IDrawItemEvent& event) {
     }
 
     if (!colList.empty()) {
-        drawFields(*this, hps, itemRect, text, keptRowFields(itemsGeneration(), event.itemId(), chDefDelim, colList.size(), text));
+        if (!keptRows) keptRows = std::make_unique<KeptRowFields>();
+        drawFields(*this, hps, itemRect, text, keptRows->fields(*this, event.itemId(), chDefDelim, colList.size()));
     } else {
         // The whole text is one field, not stripped; it is drawn up to its first zero.
         const FieldSpan whole{0, text.size(), std::min(text.size(), text.find('\0')), true};
