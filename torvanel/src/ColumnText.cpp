@@ -8,15 +8,10 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 
 namespace {
 
 bool wrapsWords(ULONG flags) { return (flags & DT_WORDBREAK) && !(flags & DT_VCENTER); }
-
-LONG clampToLong(std::int64_t value) {
-    return LONG(std::clamp<std::int64_t>(value, std::numeric_limits<LONG>::min(), std::numeric_limits<LONG>::max()));
-}
 
 // One line per call, each a line height below the one before, until the field
 // is drawn or the item has no room left. The count a call answers is added to
