@@ -1,7 +1,8 @@
 #include "HeapInUse.hpp"
 
 #if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
+// The sanitizers' runtime has it; GCC installs no header that declares it.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 
 std::size_t heapBytesInUse() { return __sanitizer_get_current_allocated_bytes(); }
 #else
