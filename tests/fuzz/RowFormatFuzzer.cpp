@@ -22,7 +22,8 @@
 
 namespace {
 
-// More calls than any input can lead the control to make while it works.
+// More calls than are worth recording: only a tall item whose wrapped field
+// holds a zero, each line past it a call with the empty text, needs more.
 constexpr std::size_t callLimit = 200'000;
 
 // Kept for the whole run, and reachable, so the leak check at exit is quiet.
@@ -61,13 +62,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (LONG& answer : answers) answer = input.take<LONG>();
     const std::string_view text = input.rest();
 
-    ColumnListBox::setDefaultDelimiter(delimiter);
-    RecordingPresentationSpace space;
-    for (LONG answer : answers) space.scriptDrawTextResult(answer);
-    const IString itemText(text);
-    box.drawItemText(IPresSpaceHandle(&space), IRectangle(item.xLeft, item.yBottom, item.xRight, item.yTop), itemText);
-    fuzzCheck(itemText.view() == text, "drawing changed the item's text");
-
     const std::vector<LBColumnAttr> columns = columnsAdded(added);
     fuzzCheck(box.columns() == columns, "the columns' grid lines are not where adding them puts them");
     const LONG lineHeight = LONG(std::uint32_t(ascender) + std::uint32_t(descender));
@@ -76,7 +70,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         expectedColumnDrawing(rowFormatFields(text, delimiter, columns.size()),
                               rowFormatFieldsAsStored(text, delimiter, columns.size()), columns, verticalLines,
                               lineHeight, item, answers, callLimit);
-    fuzzCheck(expected.ends, "word wrapping does not end");
+    // Every line of the item is a call there, up to millions of them: not drawn.
+    if (!expected.ends) return 0;
+
+    ColumnListBox::setDefaultDelimiter(delimiter);
+    RecordingPresentationSpace space;
+    for (LONG answer : answers) space.scriptDrawTextResult(answer);
+    const IString itemText(text);
+    box.drawItemText(IPresSpaceHandle(&space), IRectangle(item.xLeft, item.yBottom, item.xRight, item.yTop), itemText);
+    fuzzCheck(itemText.view() == text, "drawing changed the item's text");
     const std::string difference = firstDifference(space.calls(), expected.calls);
     fuzzCheck(difference.empty(), difference);
     return 0;

@@ -241,8 +241,13 @@ TEST_F(ColumnText, WrapsAFieldLineByLineWhileTheItemHasRoom) {
          {{"abcdef", 148}, {"def", 132}, {"abcdef", 116}}},
         {"line height 0 and a step back: stop", "abcd", 100, 132, 0, 0, {2, -1, 1}, {{"abcd", 132}, {"cd", 132}}},
         {"an answer past the field's end ends the field", "abc", 100, 132, 12, 4, {100}, {{"abc", 132}}},
-        {"a zero byte ends the field: no call can be handed what lies behind it", "ab\0cd"s, 100, 132, 12, 4, {},
-         {{"ab", 132}}},
+        {"a zero byte: each further line gets the empty text", "ab\0cd"s, 100, 132, 12, 4, {}, {{"ab", 132}, {"", 116}}},
+        {"a zero byte in a field of three lines", "ab\0cd"s, 100, 148, 12, 4, {}, {{"ab", 148}, {"", 132}, {"", 116}}},
+        {"a zero byte at the field's start", "\0ab"s, 100, 132, 12, 4, {}, {{"", 132}, {"", 116}}},
+        {"a zero byte in a field with an escaped delimiter", "a\t\tb\0cd"s, 100, 132, 12, 4, {},
+         {{"a\tb", 132}, {"", 116}}},
+        {"an answer past the zero: nothing behind it is handed out", "ab\0cd"s, 100, 132, 12, 4, {4}, {{"ab", 132}, {"", 116}}},
+        {"an answer to the field's end past a zero ends it", "ab\0cd"s, 100, 132, 12, 4, {5}, {{"ab", 132}}},
     };
     for (const auto& c : cases) {
         auto box = makeControl();

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -161,6 +163,35 @@ TEST_F(ItemDrawing, PaintItemErasesDrawsTheBottomLineAndTheText) {
         EXPECT_EQ(describe(recording.calls()), describe(c.calls)) << c.shows;
         EXPECT_FALSE(event.handled()) << c.shows << ": paintItem leaves that to its callers";
         EXPECT_FALSE(recording.isRGB()) << c.shows << ": paintItem sets no colours";
+    }
+}
+
+// Without columns a long text is handed out as far as the item's width can
+// show it, that width taken in 64 bits: an item across the whole coordinate
+// range is as wide as any can be, not a wrapped negative width.
+TEST_F(ItemDrawing, WithoutColumnsALongTextIsHandedOutAsFarAsTheWholeItemWidthShows) {
+    const std::string text(600'000, 'x');  // more than twice what the widest line reads
+    const struct {
+        const char* shows;
+        IRectangle rect;
+        std::size_t handed;
+    } cases[] = {
+        {"an item 525 wide", itemRect, WinDrawTextReach(525)},
+        {"an item from -2e9 to 2e9, wider than 32 bits hold", IRectangle(-2'000'000'000, 0, 2'000'000'000, 16),
+         WinDrawTextReach(std::numeric_limits<LONG>::max())},
+        {"an item from the least to the greatest coordinate", IRectangle(INT_MIN, 0, INT_MAX, 16),
+         WinDrawTextReach(std::numeric_limits<LONG>::max())},
+        {"an inverted item", IRectangle(535, 100, 10, 132), WinDrawTextReach(-525)},
+    };
+    auto box = makeControl();
+    box->addItem(text.c_str());
+    for (const auto& c : cases) {
+        RecordingPresentationSpace recording;
+        IDrawItemEvent event(&recording, c.rect, 0, box.get());
+        box->paintItem(event);
+        const std::vector<std::string> texts = textsDrawn(recording.calls());
+        ASSERT_EQ(texts.size(), 2u) << c.shows << ": the erasing call and the text";
+        EXPECT_EQ(texts[1].size(), c.handed) << c.shows;
     }
 }
 

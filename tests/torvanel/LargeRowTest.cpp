@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,55 @@ TEST_F(LargeRow, HugeFieldsAreHandedOutOnlyWhereTheyCanBeShown) {
         if (text.empty()) continue;
         EXPECT_NE(std::find(drawn.begin(), drawn.end(), text), drawn.end())
             << "no call was handed \"" << text.substr(0, 20) << "...\" (" << text.size() << " bytes)";
+    }
+}
+
+// A field up to twice the reach is handed out whole, as a centred line reads
+// the reach on either side of its middle; only a longer one is cut, where its
+// line is read.
+TEST_F(LargeRow, FieldsUpToTwiceTheReachAreHandedOutWholeAndLongerOnesWhereTheyAreRead) {
+    const std::size_t reach = WinDrawTextReach(70);
+    struct Part {
+        std::size_t from, length;
+    };
+    const auto whole = [](std::size_t size) { return Part{0, size}; };
+    const auto start = [&](std::size_t) { return Part{0, reach}; };
+    const auto end = [&](std::size_t size) { return Part{size - reach, reach}; };
+    const auto middle = [&](std::size_t size) { return Part{size / 2 - reach, 2 * reach}; };
+    const struct {
+        const char* shows;
+        ULONG flags;
+        std::size_t size;
+        std::function<Part(std::size_t)> handed;
+    } cases[] = {
+        {"left, a byte past the reach", DT_LEFT, reach + 1, whole},
+        {"left, twice the reach", DT_LEFT, 2 * reach, whole},
+        {"left, longer: its start", DT_LEFT, 2 * reach + 1, start},
+        {"right, a byte past the reach", DT_RIGHT, reach + 1, whole},
+        {"right, twice the reach", DT_RIGHT, 2 * reach, whole},
+        {"right, longer: its end", DT_RIGHT, 2 * reach + 1, end},
+        {"centred, a byte past the reach", DT_CENTER, reach + 1, whole},
+        {"centred, a byte short of twice the reach", DT_CENTER, 2 * reach - 1, whole},
+        {"centred, twice the reach", DT_CENTER, 2 * reach, whole},
+        {"centred, longer: around its middle", DT_CENTER, 2 * reach + 1, middle},
+        {"centred, far longer", DT_CENTER, 10 * reach, middle},
+        {"one broken line, twice the reach", DT_WORDBREAK | DT_VCENTER, 2 * reach, whole},
+        {"one broken line, longer: its start", DT_WORDBREAK | DT_VCENTER, 2 * reach + 1, start},
+        {"wrapped, a byte past the reach", DT_WORDBREAK, reach + 1, whole},
+        {"wrapped, longer: its start", DT_WORDBREAK | DT_CENTER, 2 * reach + 1, start},
+    };
+    for (const auto& c : cases) {
+        const std::string field = hugeField('f', c.size);
+        auto box = makeControl();
+        box->addColumn(0, 70, c.flags);
+        box->addItem(field.c_str());
+        space.clear();
+        IListBoxDrawItemEvent event(&space, IRectangle(0, 0, 70, 16), 0, box.get());
+        box->drawItem(event);
+        const std::vector<std::string> texts = textsDrawn(space.calls());
+        ASSERT_GE(texts.size(), 2u) << c.shows << ": the erasing call and the field's";
+        const Part part = c.handed(c.size);
+        EXPECT_EQ(texts[1], field.substr(part.from, part.length)) << c.shows;
     }
 }
 

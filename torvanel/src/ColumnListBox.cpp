@@ -11,9 +11,13 @@
 //   text request -> queryItemText, queryColumns: the fields and    AccessibleText.cpp
 //                   columns that assistive tools read
 //
-// Nothing is kept between requests: each reads the columns, the grid style,
-// the delimiter and the font as they stand.
+// Nothing is kept between requests but the cut fields of the rows drawn
+// recently, each kept only while it is exact (KeptRowFields.hpp): each
+// request reads the columns, the grid style, the delimiter and the font as
+// they stand.
 #include <torvanel/ColumnListBox.hpp>
+
+#include "KeptRowFields.hpp"
 
 constinit const ColumnListBox::GridStyle ColumnListBox::noLines{1, 0};
 constinit const ColumnListBox::GridStyle ColumnListBox::vertLines{2, 0};

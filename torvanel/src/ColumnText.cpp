@@ -8,15 +8,10 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 
 namespace {
 
 bool wrapsWords(ULONG flags) { return (flags & DT_WORDBREAK) && !(flags & DT_VCENTER); }
-
-LONG clampToLong(std::int64_t value) {
-    return LONG(std::clamp<std::int64_t>(value, std::numeric_limits<LONG>::min(), std::numeric_limits<LONG>::max()));
-}
 
 // One line per call, each a line height below the one before, until the field
 // is drawn or the item has no room left. The count a call answers is added to
@@ -28,9 +23,11 @@ LONG clampToLong(std::int64_t value) {
 // takes nothing, or steps back, ends the field too: every further call would
 // have to move on, and the loop stays finite.
 //
-// Every call gets the rest of the field up to its first zero, so a field ends
-// at a zero (a placeholder turned back into the delimiter 0): past it a call
-// would only ever be handed empty text, line after line to the item's bottom.
+// A call reads its text up to the first zero, so it is handed the rest of the
+// field up to there; the lines are counted against the whole field all the
+// same, so past a zero (a placeholder turned back into the delimiter 0 among
+// them) each further line of the item gets a call with the empty text, as
+// for any field not yet drawn to its end.
 void drawWrapped(HPS hps, FieldText& field, const RECTL& columnRect, LONG lineHeight, ULONG flags) {
     RECTL lineRect = columnRect;
     std::int64_t top = lineRect.yTop;  // 64-bit, so stepping down cannot wrap round to the top

@@ -7,9 +7,11 @@
 FieldText::FieldText(const RowFields& row, std::string_view rowText, const FieldSpan& field, std::size_t reach)
     : reach_(reach), literal_(field.literal) {
     if (literal_) {
+        length_ = field.end - field.begin;
         drawn_ = rowText.substr(field.begin, field.drawnEnd - field.begin);
     } else {
         owned_ = row.text(field);
+        length_ = owned_.size();
         drawn_ = std::string_view(owned_).substr(0, owned_.find('\0'));
     }
 }
@@ -33,5 +35,6 @@ const char* FieldText::forLine(ULONG flags) {
 
 const char* FieldText::from(std::size_t from) {
     const std::size_t size = drawn_.size();
+    if (from >= size) return "";
     return cut(from, !literal_ || size <= 2 * reach_ ? size - from : std::min(reach_, size - from));
 }

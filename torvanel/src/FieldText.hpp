@@ -19,17 +19,19 @@ public:
     // reach: WinDrawTextReach of the column's width.
     FieldText(const RowFields& row, std::string_view rowText, const FieldSpan& field, std::size_t reach);
 
-    // The length of the field as drawn.
-    std::size_t length() const noexcept { return drawn_.size(); }
+    // The length of the field, past any zero in it.
+    std::size_t length() const noexcept { return length_; }
     // For one call under flags that draws the whole field on one line.
     const char* forLine(ULONG flags);
-    // For one call of a wrapped field, drawing on from its byte `from`.
+    // For one call of a wrapped field, drawing on from its byte `from`: the
+    // empty text from its first zero on.
     const char* from(std::size_t from);
 
 private:
     const char* cut(std::size_t from, std::size_t length);
 
     std::size_t reach_;
+    std::size_t length_;
     bool literal_;
     std::string owned_;       // the field, when it is not its row's bytes
     std::string_view drawn_;  // the field as drawn: into the row or into owned_

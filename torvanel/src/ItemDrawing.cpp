@@ -3,8 +3,11 @@
 #include "DrawnFields.hpp"
 #include "FieldText.hpp"
 #include "KeptRowFields.hpp"
+#include "WrappingArithmetic.hpp"
 
 #include <algorithm>
+#include <cstdint>
+#include <memory>
 
 namespace {
 
@@ -65,11 +68,13 @@ void ColumnListBox::paintItem(IDrawItemEvent& event) {
     }
 
     if (!colList.empty()) {
-        drawFields(*this, hps, itemRect, text, keptRowFields(itemsGeneration(), event.itemId(), chDefDelim, colList.size(), text));
+        if (!keptRows) keptRows = std::make_unique<KeptRowFields>();
+        drawFields(*this, hps, itemRect, text, keptRows->fields(*this, event.itemId(), chDefDelim, colList.size()));
     } else {
         // The whole text is one field, not stripped; it is drawn up to its first zero.
         const FieldSpan whole{0, text.size(), std::min(text.size(), text.find('\0')), true};
-        FieldText plain(RowFields(text, chDefDelim), text, whole, WinDrawTextReach(rect.xRight - rect.xLeft));
+        const LONG width = clampToLong(std::int64_t(rect.xRight) - rect.xLeft);
+        FieldText plain(RowFields(text, chDefDelim), text, whole, WinDrawTextReach(width));
         RECTL textRect = rect;
         WinDrawText(hps, -1, plain.forLine(DT_LEFT), &textRect, 0, 0, DT_TEXTATTRS);
     }

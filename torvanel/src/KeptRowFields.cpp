@@ -1,37 +1,37 @@
 #include "KeptRowFields.hpp"
 
-#include <platform/RecentCache.hpp>
+#include <functional>
+#include <utility>
 
 namespace {
 
-struct Key {
-    std::uint64_t generation;
-    std::size_t row;
-    char delimiter;
-    std::size_t fields;
-    friend bool operator==(const Key&, const Key&) = default;
-};
-
-struct KeyHash {
-    std::size_t operator()(const Key& k) const noexcept {
-        std::size_t h = std::hash<std::uint64_t>()(k.generation);
-        for (std::size_t part : {k.row, std::size_t(static_cast<unsigned char>(k.delimiter)), k.fields})
-            h ^= part + 0x9E3779B97F4A7C15ULL + (h << 6) + (h >> 2);
-        return h;
-    }
-};
-
-RecentCache<Key, std::vector<FieldSpan>, KeyHash> kept(rowsKept);
+std::vector<FieldSpan> cut(std::string_view text, char delimiter, std::size_t count) {
+    RowFields cutter(text, delimiter);
+    std::vector<FieldSpan> spans(count);
+    for (FieldSpan& span : spans) span = cutter.nextSpan();
+    return spans;
+}
 
 }  // namespace
 
-const std::vector<FieldSpan>& keptRowFields(std::uint64_t generation, std::size_t row, char delimiter, std::size_t fields,
-                                            std::string_view text) {
-    const Key key{generation, row, delimiter, fields};
-    return kept.get(key, [&] { return key; }, [&] {
-        RowFields cutter(text, delimiter);
-        std::vector<FieldSpan> spans(fields);
-        for (FieldSpan& span : spans) span = cutter.nextSpan();
-        return spans;
-    });
+std::size_t KeptRowFields::KeyHash::operator()(const Key& key) const noexcept {
+    std::size_t h = std::hash<std::uint64_t>()(key.generation);
+    for (std::size_t part : {key.row, std::size_t(static_cast<unsigned char>(key.delimiter)), key.count})
+        h ^= part + 0x9E3779B97F4A7C15ULL + (h << 6) + (h >> 2);
+    return h;
+}
+
+// A node of the table holds the pair, the next node's address and the hash,
+// and its bucket one more address.
+std::size_t KeptRowFields::Bytes::operator()(const Key&, const std::vector<FieldSpan>& fields) const noexcept {
+    return sizeof(std::pair<const Key, std::vector<FieldSpan>>) + 3 * sizeof(void*) + fields.capacity() * sizeof(FieldSpan);
+}
+
+KeptRowFields::KeptRowFields(std::size_t budget) : kept_(budget) {}
+
+const std::vector<FieldSpan>& KeptRowFields::fields(const IListBox& box, std::size_t row, char delimiter, std::size_t count) {
+    const std::string_view text = box.itemBytes(row);
+    if (row >= box.count()) return unkept_ = cut(text, delimiter, count);
+    const Key key{box.itemsGeneration(), row, delimiter, count};
+    return kept_.get(key, [&] { return key; }, [&] { return cut(text, delimiter, count); });
 }

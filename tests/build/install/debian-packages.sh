@@ -1,13 +1,23 @@
 #!/usr/bin/env bash
-# debian-packages.sh BUILD_DIR SOURCE_DIR SCRATCH VIEWER_TEST
+# debian-packages.sh BUILD_DIR SOURCE_DIR SCRATCH VIEWER_TEST BUILT_LIBRARY
 # Makes the Debian packages of BUILD_DIR, installs them with dpkg, checks what
 # they installed, builds programs against them as an outside project would,
 # runs the installed viewer (VIEWER_TEST), and removes the packages again.
 # Skipped (status 77) unless root on a machine with dpkg where none of the
-# packages is installed yet, so the machine is left as it was found.
+# packages is installed yet, so the machine is left as it was found. The debug
+# info is looked for in the -dbgsym packages when the build has some, as
+# BUILT_LIBRARY shows.
+#
+# The packages go where a user's go, into /usr, so that they are checked as
+# they will be used; two runs on one machine (two clones, say) take turns,
+# each holding the machine's lock from before it looks for the packages until
+# they are removed again. The lock is held by flock alone, not by the programs
+# that the check starts, so that none of them that lingers keeps it.
 set -euo pipefail
-build=$1 source=$2 scratch=$3 viewer_test=$4
+build=$1 source=$2 scratch=$3 viewer_test=$4 built_library=$5
 warnings=(-Wall -Wextra -Wpedantic -Werror)
+lock=/run/lock/torvanel-debian-packages.lock
+lock_wait=600
 
 skip() {
   echo "skipped: $*"
@@ -19,6 +29,12 @@ fail() {
 }
 [ "$(id -u)" -eq 0 ] || skip "installing packages needs root"
 command -v dpkg >/dev/null || skip "no dpkg on this machine"
+if [ -z "${TORVANEL_PACKAGE_LOCK_HELD:-}" ]; then
+  status=0
+  TORVANEL_PACKAGE_LOCK_HELD=1 flock --close --timeout "$lock_wait" --conflict-exit-code 75 "$lock" "$0" "$@" || status=$?
+  [ "$status" -ne 75 ] || fail "another run held $lock for ${lock_wait}s"
+  exit "$status"
+fi
 
 rm -rf "$scratch"
 mkdir -p "$scratch"
@@ -63,13 +79,19 @@ trap 'exit 1' INT TERM
 dpkg_locked --install "${debs[@]}" || fail "dpkg --install"
 
 # What landed where: SONAMEs, RUNPATH on the program alone, stripped
-# binaries whose debug info lies in the -dbgsym packages.
+# binaries whose debug info, when the build has some, lies in the -dbgsym
+# packages.
+debug_info=true
+readelf --sections "$built_library" | grep -q '\.debug_info' || debug_info=false
+$debug_info || echo "this build has no debug info (a build type without -g): the -dbgsym packages are not checked"
 mapfile -t binaries < <(dpkg --listfiles "$runtime" | grep -E '\.so\.[0-9.]+$' | while read -r f; do [ -L "$f" ] || echo "$f"; done
                         dpkg --listfiles quenda | grep '^/usr/bin/')
 [ "${binaries[0]}" != /usr/bin/quenda ] && [ "${binaries[-1]}" = /usr/bin/quenda ] ||
   fail "expected the libraries and the viewer, found: ${binaries[*]}"
 mkdir -p "$scratch/dbgsym"
-for ddeb in "$scratch"/packages/*.ddeb; do dpkg-deb --extract "$ddeb" "$scratch/dbgsym"; done
+if $debug_info; then
+  for ddeb in "$scratch"/packages/*.ddeb; do dpkg-deb --extract "$ddeb" "$scratch/dbgsym"; done
+fi
 for binary in "${binaries[@]}"; do
   dynamic=$(readelf --dynamic "$binary")
   case $binary in
@@ -81,6 +103,7 @@ for binary in "${binaries[@]}"; do
       grep -q "SONAME.*\[${name%.so.*}.so.$soversion\]" <<<"$dynamic" || fail "$binary: SONAME is not .so.$soversion" ;;
   esac
   ! readelf --sections "$binary" | grep -q '\.debug_info' || fail "$binary is not stripped"
+  $debug_info || continue
   id=$(readelf --notes "$binary" | sed -n 's/.*Build ID: *//p')
   debug=$scratch/dbgsym/usr/lib/debug/.build-id/${id:0:2}/${id:2}.debug
   readelf --sections "$debug" 2>/dev/null | grep -q '\.debug_info' || fail "no debug info for $binary in the -dbgsym packages"

@@ -90,14 +90,14 @@ ExpectedDrawing expectedColumnDrawing(const std::vector<std::string>& fields, co
         const ULONG flags = column.ulStyle | DT_TEXTATTRS;
 
         if ((flags & DT_WORDBREAK) && !(flags & DT_VCENTER)) {
-            const std::int64_t length = std::int64_t(field.size());
+            const std::int64_t length = std::int64_t(fields[i].size());
             // Below zero the count is past the field's end, as it reads without sign.
             std::int64_t drawn = 0;
             for (std::int64_t top = item.yTop; drawn >= 0 && drawn < length && top > item.yBottom; top -= lineHeight) {
                 if (!expect.withinLimit()) return expect.take();
                 RECTL line = rect;
                 line.yTop = clampedToLong(top);
-                const std::string rest = field.substr(std::size_t(drawn));
+                const std::string rest = field.substr(std::min(std::size_t(drawn), field.size()));
                 const LONG answer = expect.drawText(cut ? rest.substr(0, reach) : rest, line, flags);
                 if (answer <= 0 && lineHeight <= 0) break;
                 drawn += answer;

@@ -26,11 +26,12 @@ struct ExpectedDrawing {
 // One DrawText per column, or one per line in a word-wrapped column (none for
 // an empty field), each column followed by its grid line when there are
 // vertical lines. A DrawText answers the next of `answers`, then the length
-// of the text it got. A wrapped field is drawn up to its first zero, which is
-// all that a call can be handed; a line's answer is added to the characters
-// drawn, which end the field once they reach its end or fall below zero, and
-// a line that takes nothing or steps back ends the field when the line
-// height gives no room to run out of.
+// of the text it got. A wrapped field is handed out up to its first zero,
+// all that a call reads, and as the empty text past it; a line's answer is
+// added to the characters drawn, which end the field once they reach its
+// whole length (past any zero) or fall below zero, and a line that takes
+// nothing or steps back ends the field when the line height gives no room to
+// run out of.
 //
 // A field drawn from its row's bytes as they stand (asStored) that is longer
 // than twice what WinDrawText reads of a line the column's width wide

@@ -20,10 +20,11 @@ std::vector<std::string> textsDrawn(const RecordingPresentationSpace& space) {
 }
 
 // With 0 as the delimiter a placeholder in the text turns into a zero inside
-// the field. A word-wrapped column used to hand every further line the empty
-// text behind that zero, one call per line height down to the item's bottom:
-// millions of calls for a tall item.
-TEST(FuzzRegression, WrappedFieldEndsAtAZeroThatAPlaceholderBecomes) {
+// the field. The lines of a word-wrapped column are counted against the whole
+// field, so each line past that zero gets a call with the empty text, down to
+// the item's bottom: no call may be handed the text behind the zero, and none
+// may stop short of the item's lines.
+TEST(FuzzRegression, WrappedFieldGoesOnPastAZeroThatAPlaceholderBecomesWithEmptyLines) {
     const char savedDelimiter = ColumnListBox::defaultDelimiter();
     IFrameWindow frame(1);
     ColumnListBox box(100, &frame, &frame, IRectangle(0, 0, 0, 0), IListBox::defaultStyle());
@@ -32,10 +33,10 @@ TEST(FuzzRegression, WrappedFieldEndsAtAZeroThatAPlaceholderBecomes) {
     ColumnListBox::setDefaultDelimiter('\0');
 
     RecordingPresentationSpace space;
-    box.drawItemText(IPresSpaceHandle(&space), IRectangle(0, 0, 100, 100 * 16), IString("red\x7Fgreen"));
+    box.drawItemText(IPresSpaceHandle(&space), IRectangle(0, 0, 100, 3 * 16), IString("red\x7Fgreen"));
     ColumnListBox::setDefaultDelimiter(savedDelimiter);
 
-    EXPECT_EQ(textsDrawn(space), std::vector<std::string>{"red"});
+    EXPECT_EQ(textsDrawn(space), (std::vector<std::string>{"red", "", ""}));
 }
 
 }  // namespace

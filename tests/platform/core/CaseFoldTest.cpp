@@ -25,6 +25,11 @@ TEST(CaseFold, APrefixMatchesLettersOfEitherCase) {
         {"Latin Extended-A, capitals on even code points", "\xC5\x92uvre", "\xC5\x93", true},  // Œuvre, œ
         {"Y with diaeresis across two blocks", "\xC5\xB8ves", "\xC3\xBF", true},              // Ÿves, ÿ
         {"long s", "\xC5\xBF", "S", true},
+        // A long s is two bytes and the s it folds to one: each side moves on by its own.
+        {"long s, then more letters", "\xC5\xBFt", "st", true},                // ſt, st
+        {"long s typed, then more letters", "st", "\xC5\xBFt", true},          // st, ſt
+        {"long s twice", "\xC5\xBF\xC5\xBFt", "SST", true},                   // ſſt, SST
+        {"long s, then another letter", "\xC5\xBFt", "sx", false},             // ſt, sx
         {"Greek", "\xCE\xA3\xCE\x9F\xCE\xA6\xCE\x99\xCE\x91", "\xCF\x83\xCE\xBF", true},  // ΣΟΦΙΑ, σο
         {"Greek with an accent", "\xCE\x86\xCF\x81\xCE\xB7\xCF\x82", "\xCE\xAC", true},  // Άρης, ά
         {"final sigma", "\xCF\x82", "\xCE\xA3", true},                                   // ς, Σ

@@ -60,6 +60,9 @@ TEST(TextPlacement, BreaksAfterTheLastWholeWordThatFitsExactlyOrWithRoom) {
         {"one pixel less and the last word goes", "red green", 89, 4, "red"},
         {"a word that ends exactly at the edge fits", "red green blue", 90, 10, "red green"},
         {"the blanks at the break are taken, not shown", "red   green", 50, 6, "red"},
+        {"blanks at the end of a text that fits are taken, not shown", "red   ", 200, 6, "red"},
+        {"blanks before a line end are taken, not shown", "red  \ngreen", 200, 6, "red"},
+        {"blanks inside the line stay", "red  green ", 200, 11, "red  green"},
         {"a word too wide alone is cut, one character at least", "abcdefghij", 35, 3, "abc"},
         {"a line narrower than one character takes one", "abc", 5, 1, "a"},
         {"a line end ends the line and is taken", "red\ngreen", 200, 4, "red"},
@@ -92,6 +95,8 @@ TEST(TextPlacement, AlignsByTheWidthOfWhatIsShown) {
     };
     for (const Case& c : cases) EXPECT_EQ(place("abc", c.width, c.flags).x, c.x) << c.shows;
     EXPECT_EQ(place("abc def", 50, DT_WORDBREAK | DT_RIGHT).x, 20) << "the broken line \"abc\" ends at the edge";
+    EXPECT_EQ(place("abc   ", 100, DT_WORDBREAK | DT_RIGHT).x, 70) << "a whole line's end blanks are no part of its width";
+    EXPECT_EQ(place("abc  \ndef", 100, DT_WORDBREAK | DT_CENTER).x, 35) << "nor are those before its line end";
 }
 
 TEST(TextPlacement, ReadsOnlyWhatTheLineCanShowOfALongText) {

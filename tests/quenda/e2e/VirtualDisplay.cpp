@@ -29,7 +29,7 @@ std::string readDisplayNumber(int fd) {
 
 }  // namespace
 
-VirtualDisplay::VirtualDisplay() : VirtualDisplay(ServerAlone{}) {
+VirtualDisplay::VirtualDisplay() : VirtualDisplay(false) {
     XSetErrorHandler(ignoreErrors);
     connection_ = XOpenDisplay(name_.c_str());
     if (connection_ == nullptr) throw std::runtime_error("cannot connect to " + name_);
@@ -38,14 +38,16 @@ VirtualDisplay::VirtualDisplay() : VirtualDisplay(ServerAlone{}) {
     XSync(connection_, False);
 }
 
-VirtualDisplay::VirtualDisplay(ServerAlone) {
+VirtualDisplay::VirtualDisplay(ServerAlone) : VirtualDisplay(true) {}
+
+VirtualDisplay::VirtualDisplay(bool endsWithoutClients) {
     int pipe[2];
     if (::pipe2(pipe, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
-    server_ = std::make_unique<ChildProcess>(
-        std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(pipe[1]), "-screen", "0",
-                                 std::to_string(screenWidth) + "x" + std::to_string(screenHeight) + "x24",
-                                 "-nolisten", "tcp", "-br"},
-        ChildProcess::Options{.inheritedDescriptor = pipe[1]});
+    std::vector<std::string> command{"Xvfb", "-displayfd", std::to_string(pipe[1]), "-screen", "0",
+                                     std::to_string(screenWidth) + "x" + std::to_string(screenHeight) + "x24",
+                                     "-nolisten", "tcp", "-br"};
+    if (endsWithoutClients) command.push_back("-terminate");
+    server_ = std::make_unique<ChildProcess>(command, ChildProcess::Options{.inheritedDescriptor = pipe[1]});
     ::close(pipe[1]);
     try {
         name_ = ":" + readDisplayNumber(pipe[0]);

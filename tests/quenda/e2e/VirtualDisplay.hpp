@@ -21,8 +21,10 @@ public:
 
     VirtualDisplay();
     // The server without the test's connection, for a program to be its only
-    // client; then the server resets whenever its last client goes, and the
-    // calls below that use the connection must not be made.
+    // client; the calls below that use the connection must not be made. The
+    // server ends when its last client goes, where a bare X server would
+    // reset and refuse connections for a moment: a program that leaves it
+    // without clients, however briefly, finds no server after.
     struct ServerAlone {};
     explicit VirtualDisplay(ServerAlone);
     ~VirtualDisplay();
@@ -42,6 +44,8 @@ public:
     std::optional<std::string> clipboardText();
 
 private:
+    explicit VirtualDisplay(bool endsWithoutClients);
+
     std::unique_ptr<ChildProcess> server_;
     std::string name_;
     _XDisplay* connection_ = nullptr;

@@ -9,7 +9,10 @@
 #include <platform/PresentationSpace.hpp>
 #include <platform/Types.hpp>
 
+#include <memory>
 #include <vector>
+
+class KeptRowFields;
 
 /// \file
 /// The control: a list box of delimited rows drawn in columns.
@@ -141,8 +144,8 @@ public:
     /// A control on the list box window of that handle, taken over. Throws
     /// std::invalid_argument when the handle names no live list box window.
     explicit ColumnListBox(const IWindowHandle& window);
-    /// Releases the columns and stops answering the list box's requests; the
-    /// window goes when the control created it.
+    /// Releases the columns and the rows it kept, and stops answering the
+    /// list box's requests; the window goes when the control created it.
     ~ColumnListBox() override;
 
     /// The last step of every constructor: turns owner drawing on, sets one
@@ -231,4 +234,5 @@ private:
     std::vector<LBColumnAttr> colList;  // in the order they were added
     USHORT usNumLines = 1;              // text lines per item
     GridStyle currGridStyle;            // currDefGridStyle as it stood at construction, until set
+    std::unique_ptr<KeptRowFields> keptRows;  // the rows drawn recently, cut; made at the first drawing
 };
