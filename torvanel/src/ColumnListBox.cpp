@@ -5,8 +5,11 @@
 //                   -> selectItem or deselectItem, by the list box's selection:
 //                      set the colour pair, paintItem, put the colours back
 //                   -> paintItem: erase, bottom grid line, then the text:
-//                      drawItemText when there are columns        ColumnText.cpp
-//                      (fields cut by RowFields), else one plain DrawText
+//                      with columns, the row's fields as kept      KeptRowFields.cpp
+//                      (cut by RowFields) drawn as drawItemText
+//                      draws them (drawFields)                    ColumnText.cpp
+//                      without columns, one plain DrawText
+//   drawItemText -> the same fields, cut from the text it is given ColumnText.cpp
 //   addColumn    -> appends a column and places the grid lines    Columns.cpp
 //   text request -> queryItemText, queryColumns: the fields and    AccessibleText.cpp
 //                   columns that assistive tools read
