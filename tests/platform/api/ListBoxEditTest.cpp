@@ -80,6 +80,18 @@ INSTANTIATE_TEST_SUITE_P(
                     FollowCase{"removeAll", [](IListBox& l) { l.removeAll(); }, none, {none}, none}),
     [](const auto& info) { return std::string(info.param.shows); });
 
+// The fault it catches: the keyboard jumped to the first row.
+TEST(ListBoxEdit, RemovingTheSelectedLastRowLeavesTheKeyboardOnTheNewLastRow) {
+    FramedListBox box;
+    box.addItems(10);
+    box.frame.setFocus();
+    grabItems(box.list);
+    box.list.select(9);
+    box.list.remove(9);
+    TestDriver::pressKey(box.list, Key::Up);
+    EXPECT_EQ(box.list.selection(), 7u);
+}
+
 TEST(ListBoxEdit, InsertRemoveAndReplaceChangeTheItemsTheListShows) {
     FramedListBox box;
     box.addItems(3);
