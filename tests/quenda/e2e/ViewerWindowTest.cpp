@@ -2,6 +2,7 @@
 // typed on, copied from (the clipboard read by another program) and closed,
 // in a real window on an X display of each test's own.
 
+#include "TableChecks.hpp"
 #include "TablePicture.hpp"
 #include "ViewerRun.hpp"
 #include "VirtualDisplay.hpp"
@@ -28,19 +29,6 @@ using namespace std::string_literals;
 
 // The frame is placed at (100, 100) from the screen's bottom left, 200 wide and 300 high.
 const WindowGeometry framePlace{100, VirtualDisplay::screenHeight - 400, 200, 300};
-
-// Grid lines after the first two columns, from the item's left edge; the
-// others lie beyond the window's width.
-const std::vector<int> visibleColumnLines{82, 150};
-
-// Rows that fill the first three columns, one of them empty. No doubled
-// delimiters: the delimiter they stand for would be drawn.
-const std::string referenceTable =
-    ";\n"
-    "alpha beta;ab;one two three\n"
-    "x;y;z\n"
-    "\n"
-    "last row; ;end\n";
 
 class ViewerWindow : public testing::Test {
 protected:
@@ -75,38 +63,6 @@ std::vector<std::string> viewerMessages(const std::string& standardError) {
     return messages;
 }
 
-// Rows are two text lines high and each has its horizontal line along its
-// bottom pixel row: n rows give n lines at equal, even steps below the border.
-void expectRows(const TablePicture& picture, std::size_t rows) {
-    const std::vector<int> lines = picture.horizontalLines();
-    ASSERT_EQ(lines.size(), rows) << "horizontal grid lines";
-    if (rows == 0) return;
-    const int inset = picture.inset().value();
-    EXPECT_LE(inset, 3) << "the table starts this far inside the window";
-    const int rowHeight = lines[0] - inset + 1;
-    EXPECT_GE(rowHeight, 2 * 8) << "two lines of text do not fit";
-    EXPECT_EQ(rowHeight % 2, 0) << "a row is not two equal text lines";
-    for (std::size_t k = 0; k < rows; ++k) EXPECT_EQ(lines[k], inset + int(k + 1) * rowHeight - 1) << "line of row " << k + 1;
-}
-
-// The rows that carry the mark of the current row, counted from 0; lines
-// are the rows' grid lines, as a picture without a selection shows them (a
-// selected row's line is drawn in the highlight foreground).
-std::vector<std::size_t> markedRows(const TablePicture& picture, const std::vector<int>& lines) {
-    std::vector<std::size_t> marked;
-    for (std::size_t row = 0; row < lines.size(); ++row) {
-        const int top = row == 0 ? picture.inset().value() : lines[row - 1] + 1;
-        if (picture.hasFocusMark(top, lines[row])) marked.push_back(row);
-    }
-    return marked;
-}
-
-// The viewer has the keyboard from the start, and shows it on the first row.
-bool firstRowMarked(const Image& image) {
-    const TablePicture picture(image);
-    return markedRows(picture, picture.horizontalLines()) == std::vector<std::size_t>{0};
-}
-
 TEST_F(ViewerWindow, ShowsTheTableAtItsPlaceAndEndsWhenClosed) {
     ViewerRun viewer(display, {write("table.txt", referenceTable)});
     EXPECT_EQ(viewer.geometry(), framePlace);
@@ -117,64 +73,11 @@ TEST_F(ViewerWindow, ShowsTheTableAtItsPlaceAndEndsWhenClosed) {
     const std::vector<int> lines = picture.horizontalLines();
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(markedRows(picture, lines), std::vector<std::size_t>{0}) << "the first row does not show that the keyboard is on it";
-    const int inset = picture.inset().value();
-    std::vector<int> expected;
-    for (int x : visibleColumnLines) expected.push_back(inset + x);
-    int top = inset;
-    for (std::size_t row = 0; row < lines.size(); ++row) {
-        // The mark on the first row lies one pixel inside it, over the lines too.
-        const int first = row == 0 ? top + 2 : top, last = row == 0 ? lines[row] - 2 : lines[row] - 1;
-        EXPECT_EQ(picture.verticalLines(first, last), expected) << "vertical grid lines of row " << row + 1;
-        top = lines[row] + 1;
-    }
-    EXPECT_TRUE(picture.verticalLines(top, top + (lines[0] - inset)).empty()) << "grid lines below the last row";
+    expectReferenceColumns(picture);
 
     EXPECT_EQ(viewer.close(), 0);
     EXPECT_TRUE(viewerMessages(viewer.standardError()).empty()) << viewer.standardError();
 }
-
-// The reference table's rows as a first picture of the window shows them:
-// which of them is selected is read from its colour, between the first
-// column's end (65) and its grid line (82), where nothing is drawn but the
-// row's own colour, inside where the current row's mark lies.
-class RowBands {
-public:
-    explicit RowBands(const Image& unselected) : lines_(TablePicture(unselected).horizontalLines()) {
-        const TablePicture picture(unselected);
-        inset_ = picture.inset().value_or(0);
-        lineColour_ = lines_.empty() ? 0 : unselected.at(inset_, lines_[0]);
-    }
-
-    const std::vector<int>& lines() const noexcept { return lines_; }
-    int inset() const noexcept { return inset_; }
-
-    std::optional<std::uint32_t> band(const TablePicture& picture, std::size_t row) const {
-        return picture.colourOf(inset_ + 75, (row == 0 ? inset_ : lines_[row - 1] + 1) + 2, lines_[row] - 2);
-    }
-    bool isSelected(const Image& image, std::size_t row) const {
-        const TablePicture picture(image);
-        return band(picture, row) != picture.background();
-    }
-
-    // Row `selected` alone is in one colour other than the background and the
-    // lines', and it carries the keyboard's mark.
-    void expectOnlySelected(const Image& image, std::size_t selected) const {
-        const TablePicture picture(image);
-        const auto highlight = band(picture, selected);
-        ASSERT_TRUE(highlight.has_value()) << "row " << selected + 1 << "'s band is not one colour";
-        EXPECT_NE(*highlight, picture.background()) << "row " << selected + 1 << " is not in the highlight colour";
-        EXPECT_NE(*highlight, lineColour_) << "the highlight is the colour of the lines";
-        for (std::size_t row = 0; row < lines_.size(); ++row)
-            if (row != selected) EXPECT_EQ(band(picture, row), picture.background()) << "row " << row + 1;
-        EXPECT_EQ(markedRows(picture, lines_), std::vector<std::size_t>{selected}) << "the keyboard is not shown on row "
-                                                                                  << selected + 1;
-    }
-
-private:
-    std::vector<int> lines_;
-    int inset_ = 0;
-    std::uint32_t lineColour_ = 0;
-};
 
 TEST_F(ViewerWindow, ClickOnTheSecondRowSelectsIt) {
     ViewerRun viewer(display, {write("table.txt", referenceTable)});

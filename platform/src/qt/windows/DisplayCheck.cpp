@@ -4,9 +4,13 @@
 
 #include <xcb/xcb.h>
 
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,13 +54,29 @@ HeldDisplay connectToX(std::string& why) {
     return noConnection();
 }
 
-// Empty when a Wayland compositor's socket is there; why not otherwise.
+// Whether something listens at the socket with that path.
+bool answers(const std::string& socket) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (socket.size() >= sizeof address.sun_path) return false;
+    std::memcpy(address.sun_path, socket.data(), socket.size());
+    const int probe = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const bool connected = probe >= 0 && ::connect(probe, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    if (probe >= 0) ::close(probe);
+    return connected;
+}
+
+// Empty when a Wayland compositor listens at its socket; why not otherwise.
+// A compositor that is gone may leave its socket behind.
 std::string whyNoWayland() {
     std::string socket = environment("WAYLAND_DISPLAY");
     if (socket.empty()) socket = "wayland-0";
     if (socket.front() != '/') socket = environment("XDG_RUNTIME_DIR") + "/" + socket;
+    if (answers(socket)) return "";
     struct stat status {};
-    return ::stat(socket.c_str(), &status) == 0 && S_ISSOCK(status.st_mode) ? "" : "no Wayland compositor at '" + socket + "'";
+    return ::stat(socket.c_str(), &status) == 0 && S_ISSOCK(status.st_mode)
+               ? "the Wayland compositor at '" + socket + "' does not answer"
+               : "no Wayland compositor at '" + socket + "'";
 }
 
 }  // namespace
