@@ -118,7 +118,12 @@ LineMetrics QtTextMeasurer::lineMetrics() const {
 // The font's own key names every attribute that changes its glyphs; the
 // device's resolution changes their size.
 std::string_view QtTextMeasurer::key() const {
-    key_ = font_.key().toStdString();
-    if (device_) key_ += "@" + std::to_string(device_->logicalDpiX()) + "x" + std::to_string(device_->logicalDpiY());
+    const int dpiX = device_ ? device_->logicalDpiX() : 0, dpiY = device_ ? device_->logicalDpiY() : 0;
+    if (key_.empty() || dpiX != keyedDpi_[0] || dpiY != keyedDpi_[1] || !(font_ == keyedFont_)) {
+        keyedFont_ = font_;
+        keyedDpi_[0] = dpiX;
+        keyedDpi_[1] = dpiY;
+        key_ = font_.key().toStdString() + "@" + std::to_string(dpiX) + "x" + std::to_string(dpiY);
+    }
     return key_;
 }

@@ -2,9 +2,10 @@
 
 #include "core/backend/TextMeasurer.hpp"
 
+#include <QFont>
+
 #include <string>
 
-class QFont;
 class QPaintDevice;
 
 // Measures texts as a QtCanvas on device draws them in font: each laid out
@@ -22,5 +23,8 @@ public:
 private:
     const QFont& font_;
     QPaintDevice* device_;
+    // The key, and the font and resolution it was made for.
     mutable std::string key_;
+    mutable QFont keyedFont_;
+    mutable int keyedDpi_[2] = {-1, -1};
 };
