@@ -1,0 +1,22 @@
+// The terminal backend on a screen in memory is the one of the library that
+// it is linked into: 80 by 24 cells, as a terminal comes.
+#include "terminal/MemoryScreen.hpp"
+#include "terminal/TerminalBackend.hpp"
+#include "terminal/TerminalDesktop.hpp"
+
+#include <memory>
+
+namespace {
+
+TerminalBackend& start() {
+    TerminalDesktop::get().useDevice(std::make_unique<MemoryScreen>(80, 24));
+    static TerminalBackend backend;
+    return backend;
+}
+
+}  // namespace
+
+Backend& Backend::instance() {
+    static TerminalBackend& backend = start();
+    return backend;
+}
