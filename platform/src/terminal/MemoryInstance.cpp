@@ -1,5 +1,6 @@
 // The terminal backend on a screen in memory is the one of the library that
-// it is linked into: 80 by 24 cells, as a terminal comes.
+// it is linked into: 60 by 24 cells, narrower than the rows of 500 units
+// that tests scroll sideways.
 #include "terminal/MemoryScreen.hpp"
 #include "terminal/TerminalBackend.hpp"
 #include "terminal/TerminalDesktop.hpp"
@@ -9,7 +10,7 @@
 namespace {
 
 TerminalBackend& start() {
-    TerminalDesktop::get().useDevice(std::make_unique<MemoryScreen>(80, 24));
+    TerminalDesktop::get().useDevice(std::make_unique<MemoryScreen>(60, 24));
     static TerminalBackend backend;
     return backend;
 }

@@ -198,6 +198,8 @@ void TestDriver::resizeByHand(const IWindow& window, ISize size) {
     });
 }
 
+bool TestDriver::showsCells() { return true; }
+
 std::string TestDriver::title(const IWindow& window) {
     auto* frame = dynamic_cast<TerminalFrame*>(&windowOf(window));
     return frame && frame->everShown() ? frame->title() : std::string();
