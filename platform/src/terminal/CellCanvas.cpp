@@ -100,7 +100,7 @@ void CellCanvas::drawLine(PixelPoint from, PixelPoint to, const PixelRect& clip,
 
 void CellCanvas::drawText(std::string_view text, double x, double baseline, const PixelRect& clip, ULONG rgb) {
     const double top = baseline - measurer_.lineMetrics().ascent;
-    const long long row = std::llround(top / double(cellHeight));
+    const auto row = (long long)std::ceil((top - double(cellHeight) / 2) / double(cellHeight));
     if (row < 0 || row >= grid_.rows() || !within(row * cellHeight + cellHeight / 2, clip.top, clip.height)) return;
     const Span columns = columnsIn(clip, grid_.columns());
     if (columns.end <= columns.first) return;
@@ -127,7 +127,7 @@ void CellCanvas::drawText(std::string_view text, double x, double baseline, cons
     }
     if (shown.empty()) return;
 
-    long long column = std::llround(firstLeft / double(cellWidth));
+    auto column = (long long)std::ceil((firstLeft - double(cellWidth) / 2) / double(cellWidth));
     if (column + cells > columns.end) column = columns.end - cells;
     column = std::max<long long>(column, columns.first);
     for (const Glyph& glyph : shown) {

@@ -104,9 +104,10 @@ CursesScreen::CursesScreen() {
 
 CursesScreen::~CursesScreen() { release(); }
 
+// Standard output is held while the screen is up: the terminal is ncurses' own descriptor then.
 void CursesScreen::measure() {
     winsize size{};
-    if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 && size.ws_row > 0) {
+    if (::ioctl(output_ ? ::fileno(output_) : STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 && size.ws_row > 0) {
         columns_ = size.ws_col;
         rows_ = size.ws_row;
     }
@@ -228,7 +229,11 @@ bool CursesScreen::takeInput(ScreenInput& input, bool wait) {
         while (::read(watched[1].fd, notes, sizeof notes) > 0) {
         }
         measure();
-        if (up_) resizeterm(rows_, columns_);
+        // What the terminal shows after a resize is its own business: all of it is drawn again.
+        if (up_) {
+            resizeterm(rows_, columns_);
+            clearok(curscr, TRUE);
+        }
         shown_.reset();
         input.screenResized();
     }
