@@ -98,7 +98,10 @@ void installOnce() {
     struct sigaction action {};
     sigemptyset(&action.sa_mask);
     action.sa_handler = onEndingSignal;
-    for (std::size_t i = 0; i < std::size(endingSignals); ++i) ::sigaction(endingSignals[i], &action, &previous[i]);
+    // A signal the program was started to ignore (by nohup, say) stays ignored.
+    for (std::size_t i = 0; i < std::size(endingSignals); ++i)
+        if (::sigaction(endingSignals[i], nullptr, &previous[i]) == 0 && previous[i].sa_handler != SIG_IGN)
+            ::sigaction(endingSignals[i], &action, nullptr);
     action.sa_handler = onResize;
     action.sa_flags = SA_RESTART;
     ::sigaction(SIGWINCH, &action, nullptr);

@@ -83,7 +83,7 @@ class Pane:
             f.write(WRAPPER)
         settings = {"TORVANEL_PLATFORM": "", "LANG": "C.UTF-8"}
         settings.update(environment or {})
-        command = ["env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY"] + ["%s=%s" % kv for kv in settings.items()]
+        command = ["env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "QT_QPA_PLATFORM"] + ["%s=%s" % kv for kv in settings.items()]
         command += [QUENDA] + arguments
         self.tmux("-f", "/dev/null", "new-session", "-d", "-x", str(columns), "-y", str(rows),
                   " ".join(quote(word) for word in ["/usr/bin/python3", wrapper, go, self.notes] + command))
