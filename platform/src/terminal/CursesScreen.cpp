@@ -194,7 +194,10 @@ void CursesScreen::putCell(int column, int row, const Cell& cell) {
     int pair = 0;
     if (cell.underline) attributes |= A_UNDERLINE;
     if (cell.bold) attributes |= A_BOLD;
-    if (colours_) pair = pairOf(cell.fore, cell.back);
+    // A blank shows no text colour, so it takes the one before it and needs no change of colours.
+    const bool blank = n == 1 && characters[0] == L' ' && !cell.underline;
+    if (!blank) lastFore_ = cell.fore;
+    if (colours_) pair = pairOf(lastFore_, cell.back);
     else if (cell.back != terminalColor(ColorRole::background).asRGBLong()) attributes |= A_REVERSE;
     cchar_t shown{};
     setcchar(&shown, characters.data(), attributes, short(pair), &pair);

@@ -48,4 +48,5 @@ private:
     int controlInsert_ = 0;  // the key code of Ctrl+Insert, where the terminal names one
     std::optional<CellGrid> shown_;
     std::map<std::pair<int, int>, int> pairs_;
+    ULONG lastFore_ = 0;  // the text colour of the last cell put down
 };
