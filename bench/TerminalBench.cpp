@@ -20,6 +20,7 @@
 #include "RowFile.hpp"
 #include "TerminalPane.hpp"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -31,18 +32,18 @@ namespace {
 std::unique_ptr<TerminalPane> pane;
 std::map<std::size_t, RowFile> files;
 
-std::string quoted(const std::string& text) {
+std::string shellQuoted(const std::string& text) {
     std::string result = "'";
     for (char c : text) result += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return result + "'";
 }
 
 std::string viewerCommand(const RowFile& file) {
-    return "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM TORVANEL_PLATFORM=terminal " + quoted(QUENDA) + " " + quoted(file.path);
+    return "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM TORVANEL_PLATFORM=terminal " + shellQuoted(QUENDA) + " " + shellQuoted(file.path);
 }
 
 std::string pagerCommand(const RowFile& file) {
-    return "env -u LESSOPEN -u LESSCLOSE LESS= LESSKEY=/dev/null less -S -- " + quoted(file.path);
+    return "env -u LESSOPEN -u LESSCLOSE LESS= LESSKEY=/dev/null less -S -- " + shellQuoted(file.path);
 }
 
 // Starts command and waits for its first screen; its seconds, or nothing.

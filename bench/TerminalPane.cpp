@@ -33,7 +33,7 @@ bool tmux(const std::string& socket, std::vector<std::string> arguments) {
     return spawned == 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-std::string quoted(const std::string& text) {
+std::string shellQuoted(const std::string& text) {
     std::string result = "'";
     for (char c : text) result += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return result + "'";
@@ -62,10 +62,10 @@ std::optional<TerminalPane::Clock::time_point> TerminalPane::start(const std::st
     if (::mkfifo(gate.c_str(), 0600) != 0 || ::mkfifo(output.c_str(), 0600) != 0) return std::nullopt;
     session_ = "run" + run;
     output_ = ::open(output.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    const std::string gated = "read _ < " + quoted(gate) + "; exec " + command;
+    const std::string gated = "read _ < " + shellQuoted(gate) + "; exec " + command;
     if (output_ < 0 ||
-        !tmux(socket_, {"new-session", "-d", "-s", session_, "-x", std::to_string(columns_), "-y", std::to_string(rows_), "sh -c " + quoted(gated)}) ||
-        !tmux(socket_, {"pipe-pane", "-O", "-t", session_, "exec cat > " + quoted(output)}))
+        !tmux(socket_, {"new-session", "-d", "-s", session_, "-x", std::to_string(columns_), "-y", std::to_string(rows_), "sh -c " + shellQuoted(gated)}) ||
+        !tmux(socket_, {"pipe-pane", "-O", "-t", session_, "exec cat > " + shellQuoted(output)}))
         return std::nullopt;
     int opened = -1;
     for (int tries = 0; opened < 0 && tries < 10'000; ++tries) {
@@ -76,7 +76,6 @@ std::optional<TerminalPane::Clock::time_point> TerminalPane::start(const std::st
     const bool started = opened >= 0 && ::write(opened, "\n", 1) == 1;
     if (opened >= 0) ::close(opened);
     ::unlink(gate.c_str());
-    ::unlink(output.c_str());
     if (!started) return std::nullopt;
     return startedAt;
 }
@@ -112,7 +111,7 @@ std::optional<TerminalPane::Burst> TerminalPane::burstFrom(Clock::time_point fro
 }
 
 std::string TerminalPane::capture() {
-    const std::string command = "tmux -u -L " + quoted(socket_) + " capture-pane -p -e -t " + quoted(session_);
+    const std::string command = "tmux -u -L " + shellQuoted(socket_) + " capture-pane -p -e -t " + shellQuoted(session_);
     std::string text;
     if (std::FILE* pipe = ::popen(command.c_str(), "r")) {
         char block[4096];
@@ -127,4 +126,6 @@ void TerminalPane::stop() {
     tmux(socket_, {"kill-session", "-t", session_});
     ::close(output_);
     output_ = -1;
+    // Only now: the pane's cat may open it as late as it likes.
+    ::unlink((folder_ + "/output" + std::to_string(runs_ - 1)).c_str());
 }
