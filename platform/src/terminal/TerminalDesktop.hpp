@@ -76,6 +76,7 @@ public:
     void setClipboard(std::string_view text);
 
     void windowMade(DesktopWindow& window) { windows_.push_back(&window); }
+    const std::vector<DesktopWindow*>& windows() const noexcept { return windows_; }
     void windowGone(DesktopWindow& window);
 
     // The screen as the shown top-level windows draw it.

@@ -308,7 +308,9 @@ class WaysOut(ViewerTestCase):
         pane.shows("AFTER THE VIEWER")
         self.assertEqual(pane.flag("alternate_on"), "0")
         self.assertEqual(pane.flag("cursor_flag"), "1")
-        lines = [line for line in pane.lines() if line.strip()]
+        # With what scrolled off the top, as a sanitizer's report may make it.
+        shown = pane.tmux("capture-pane", "-p", "-J", "-S", "-").split("\n")
+        lines = [line for line in shown if line.strip()]
         self.assertEqual(lines[0], "BEFORE THE VIEWER")
         return lines
 
@@ -332,7 +334,9 @@ class WaysOut(ViewerTestCase):
                     pane.keys(key)
                 else:
                     os.kill(pane.pid(), number)
-                self.check_restored(pane, -number)
+                # A sanitized viewer's runtime reports a fault itself, once the terminal is restored, and exits with 1.
+                sanitized = number == signal.SIGSEGV and "ASAN_OPTIONS" in os.environ
+                self.check_restored(pane, 1 if sanitized else -number)
                 pane.close()
 
     def test_a_file_that_cannot_be_read_is_said_after_the_screen(self):

@@ -8,7 +8,6 @@
 #include <platform/IListBox.hpp>
 
 #include "core/text/Utf8.hpp"
-#include "core/windows/NativeWindow.hpp"
 #include "terminal/MemoryScreen.hpp"
 #include "terminal/TerminalFrame.hpp"
 #include "terminal/TerminalKeys.hpp"
@@ -20,9 +19,17 @@ namespace {
 
 TerminalDesktop& desktop() { return TerminalDesktop::get(); }
 
+// The live window that handle names, found without reading the handle's
+// record, which is gone with its window once no wrapper holds it.
 TerminalWindow* windowOf(const IWindowHandle& handle) {
-    NativeWindow* record = handle.native();
-    return record ? dynamic_cast<TerminalWindow*>(record->peer()) : nullptr;
+    if (!handle.isValid()) return nullptr;
+    for (DesktopWindow* window : desktop().windows()) {
+        const WindowOwner* owner = nullptr;
+        if (auto* list = dynamic_cast<TerminalListBox*>(window)) owner = &list->owner();
+        else if (auto* frame = dynamic_cast<TerminalFrame*>(window)) owner = &frame->owner();
+        if (owner && owner->handle().native() == handle.native()) return dynamic_cast<TerminalWindow*>(window);
+    }
+    return nullptr;
 }
 
 TerminalWindow& windowOf(const IWindow& window) {
