@@ -352,6 +352,13 @@ class WaysOut(ViewerTestCase):
         lines = self.check_restored(pane, 1)
         self.assertIn("cannot use the terminal: the terminal 'dumb' cannot place its cursor", " ".join(lines))
 
+    def test_the_terminal_when_asked_though_a_display_is_named(self):
+        # Qt is not started: the display named would not answer it.
+        pane = self.open([SAMPLE], environment={"TORVANEL_PLATFORM": "terminal", "DISPLAY": ":9731"})
+        pane.shows("Lovelace")
+        pane.keys("q")
+        self.assertEqual(self.check_restored(pane, 0), ["BEFORE THE VIEWER", "AFTER THE VIEWER"])
+
     def test_a_platform_that_is_not_there_is_named(self):
         pane = self.open([SAMPLE], environment={"TORVANEL_PLATFORM": "qt"})
         lines = self.check_restored(pane, 1)
