@@ -230,6 +230,12 @@ class Keys(ViewerTestCase):
         wait_for(lambda: self.highlighted_rows(pane) == [4, 5], "the third row to be selected")
         # The row the keyboard is on is marked in bold.
         self.assertTrue(pane.screen(self.columns, self.rows).buffer[4][2].bold)
+        # As tmux has it: bold on a blue background, the line under the row an underline.
+        coloured = pane.text(colours=True).split("\n")
+        self.assertIn("\x1b[0;1m", coloured[4])
+        self.assertIn("\x1b[44m", coloured[4])
+        self.assertIn("\x1b[4m", coloured[5])
+        self.assertNotIn("\x1b[44m", coloured[2])
         pane.keys("End")
         wait_for(lambda: self.highlighted_rows(pane) == [10, 11], "the last row to be selected")
 
