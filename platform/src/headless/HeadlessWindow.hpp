@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/backend/Backend.hpp"
-#include "headless/CellMeasurer.hpp"
+#include "core/text/CellMeasurer.hpp"
 #include "headless/HeadlessDesktop.hpp"
 #include "headless/HeadlessStyle.hpp"
 

@@ -43,6 +43,7 @@ protected:
 };
 
 TEST_P(FocusMark, IsADottedFrameInsideTheCurrentRowOverTheOwnersDrawing) {
+    if (TestDriver::showsCells()) GTEST_SKIP() << "a terminal shows nothing smaller than a cell";
     GetParam().steps(box.list);
     ASSERT_TRUE(box.list.hasFocus());
     std::vector<RecordingDrawHandler::DrawRequest> focusedRequests, unfocusedRequests;

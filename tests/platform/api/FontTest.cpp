@@ -7,6 +7,7 @@
 namespace {
 
 TEST(Font, AFaceAndSizeAreThoseAskedFor) {
+    if (TestDriver::showsCells()) GTEST_SKIP() << "a terminal shows every font in its one";
     const IFont font("DejaVu Sans", 20);
     EXPECT_EQ(font.name(), "DejaVu Sans");
     EXPECT_EQ(font.pointSize(), 20u);
@@ -48,6 +49,7 @@ TEST(Font, FixedMetricsStandForWhatTheFaceMeasuresAndKeepTheFace) {
 }
 
 TEST(Font, AListBoxDrawingItselfLinesItsItemsUpByTheFixedLineHeight) {
+    if (TestDriver::showsCells()) GTEST_SKIP() << "a terminal shows nothing smaller than a cell";
     FramedListBox box;
     box.list.setOwnerDraw(false);
     box.list.setFont(IFont::withMetrics(20, 7));

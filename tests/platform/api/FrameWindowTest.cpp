@@ -36,6 +36,7 @@ INSTANTIATE_TEST_SUITE_P(Frames, FramePlacement,
                          [](const auto& info) { return std::string(info.param.shows); });
 
 TEST(FrameClient, FillsTheFrameAndFollowsItsSize) {
+    if (TestDriver::showsCells()) GTEST_SKIP() << "a frame on a terminal fills the terminal";
     IFrameWindow frame(1);
     IListBox list(2, &frame, &frame, IRectangle(), IListBox::defaultStyle());
     frame.setClient(&list);
@@ -50,6 +51,7 @@ TEST(FrameClient, FillsTheFrameAndFollowsItsSize) {
 }
 
 TEST(FrameClient, AWindowMadeElsewhereMovesIntoTheFrame) {
+    if (TestDriver::showsCells()) GTEST_SKIP() << "a frame on a terminal fills the terminal";
     IFrameWindow frame(1);
     IListBox list(2, nullptr, nullptr, IRectangle(0, 0, 10, 10), IListBox::visible);
     frame.setClient(&list);

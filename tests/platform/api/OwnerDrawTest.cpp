@@ -40,6 +40,7 @@ TEST_F(OwnerDraw, AsksForTheItemsOnScreenWithRectanglesGrowingUpFromTheBottom) {
 }
 
 TEST_F(OwnerDraw, ALineAtTheItemBottomLandsOnItsBottomPixelRow) {
+    if (TestDriver::showsCells()) GTEST_SKIP() << "a terminal shows nothing smaller than a cell";
     box.addItems(5);
     box.handler.size = {120, 20};
     box.handler.edgeRGB = red;

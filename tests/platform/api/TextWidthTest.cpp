@@ -56,6 +56,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, TextWidth,
                          [](const auto& info) { return std::string(info.param.shows); });
 
 TEST(TextWidthOf, NothingIsZeroAndALargerFontIsWider) {
+    if (TestDriver::showsCells()) GTEST_SKIP() << "a terminal shows every font in its one";
     IListBox list(1, nullptr, nullptr, IRectangle(), IListBox::Style());
     EXPECT_EQ(list.textWidth(""), 0);
     list.setFont(IFont("DejaVu Sans", 10));
@@ -65,6 +66,7 @@ TEST(TextWidthOf, NothingIsZeroAndALargerFontIsWider) {
 }
 
 TEST(TextWidthOf, AFrameMeasuresInItsOwnFont) {
+    if (TestDriver::showsCells()) GTEST_SKIP() << "a terminal shows every font in its one";
     IFrameWindow frame(1);
     frame.setFont(IFont("DejaVu Sans", 24));
     IListBox list(2, &frame, &frame, IRectangle(), IListBox::defaultStyle());

@@ -162,6 +162,8 @@ void TestDriver::resizeByHand(const IWindow& window, ISize size) {
     });
 }
 
+bool TestDriver::showsCells() { return false; }
+
 std::string TestDriver::title(const IWindow& window) {
     auto* frame = dynamic_cast<HeadlessFrame*>(&windowOf(window));
     return frame ? frame->shownTitle() : std::string();

@@ -220,6 +220,8 @@ void TestDriver::resizeByHand(const IWindow& window, ISize size) {
     else widget.resize(size.width, size.height);
 }
 
+bool TestDriver::showsCells() { return false; }
+
 std::string TestDriver::title(const IWindow& window) {
     const QWindow* native = widgetOf(window).windowHandle();
     return native ? native->title().toStdString() : std::string();

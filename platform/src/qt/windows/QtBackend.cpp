@@ -9,7 +9,7 @@
 
 #include <climits>
 
-Backend& Backend::instance() {
+Backend& startQtBackend() {
     ensureQtApplication();
     static QtBackend backend;
     return backend;

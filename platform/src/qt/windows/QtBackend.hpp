@@ -21,3 +21,7 @@ public:
     std::size_t maxItems() const override;
     LONG maxItemExtent() const override;
 };
+
+// The backend on Qt, its QApplication made the first time; throws
+// IDisplayUnavailable when there is no display to show it on.
+Backend& startQtBackend();

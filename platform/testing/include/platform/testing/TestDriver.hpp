@@ -103,6 +103,12 @@ public:
     /// hears of it as the events are handled.
     static void resizeByHand(const IWindow& window, ISize size);
 
+    /// Whether the window system shows cells of a text terminal rather than
+    /// pixels: there a frame fills the terminal whatever its size, every
+    /// font is shown in the terminal's one, and nothing smaller than a cell
+    /// shows, so what a test sees of sizes, fonts and single pixels differs.
+    static bool showsCells();
+
     /// The title the window system was given for a top-level window, UTF-8;
     /// "" before it is first shown.
     static std::string title(const IWindow& window);

@@ -1,4 +1,4 @@
-#include "headless/CellMeasurer.hpp"
+#include "core/text/CellMeasurer.hpp"
 
 #include "core/text/CellWidth.hpp"
 #include "core/text/Utf8.hpp"
