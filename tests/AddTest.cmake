@@ -1,11 +1,12 @@
 # torvanel_add_test(<name> SOURCES ... [LIBRARIES ...] LABEL <label> [TIMEOUT seconds]
-#                   [PAINTS | DECORATED] [SERIAL] [OWN_MAIN] [SCALED_AT ratios...])
+#                   [PAINTS | DECORATED | SCREENS <config>] [SERIAL] [OWN_MAIN] [SCALED_AT ratios...])
 #
 # Builds one GoogleTest program <name> and registers each of its tests with
 # ctest as <name>.<Suite>.<Case>, labelled <label>. PAINTS runs it on Qt's
 # offscreen platform as a display without a window manager (top-level
 # windows get no decorations); DECORATED on the offscreen platform as it
-# comes, which adds two pixels around them. SERIAL runs it alone; OWN_MAIN
+# comes, which adds two pixels around them; SCREENS on the offscreen platform
+# with the screens of its JSON config file. SERIAL runs it alone; OWN_MAIN
 # links no main of GoogleTest's. SCALED_AT registers the tests once for each
 # device pixel ratio, as <name>.ratio_<ratio>.<Suite>.<Case> (a dot in the
 # ratio becomes _). Tests are listed when they first run, so that a build
@@ -13,7 +14,7 @@
 include(GoogleTest)
 
 function(torvanel_add_test name)
-  cmake_parse_arguments(PARSE_ARGV 1 test "PAINTS;DECORATED;SERIAL;OWN_MAIN" "LABEL;TIMEOUT" "SOURCES;LIBRARIES;SCALED_AT")
+  cmake_parse_arguments(PARSE_ARGV 1 test "PAINTS;DECORATED;SERIAL;OWN_MAIN" "LABEL;TIMEOUT;SCREENS" "SOURCES;LIBRARIES;SCALED_AT")
   add_executable(${name} ${test_SOURCES})
   target_link_libraries(${name} PRIVATE ${test_LIBRARIES} GTest::gtest)
   if(NOT test_OWN_MAIN)
@@ -28,6 +29,8 @@ function(torvanel_add_test name)
     list(APPEND properties ENVIRONMENT "${TORVANEL_TEST_ENV}")
   elseif(test_DECORATED)
     list(APPEND properties ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+  elseif(test_SCREENS)
+    list(APPEND properties ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${test_SCREENS}")
   endif()
   if(test_SERIAL)
     list(APPEND properties RUN_SERIAL TRUE)

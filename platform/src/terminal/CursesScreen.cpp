@@ -241,8 +241,9 @@ bool CursesScreen::takeInput(ScreenInput& input, bool wait) {
         input.screenResized();
     }
     if (watched[0].revents & POLLIN) readKeys(input);
-    // The terminal is gone: no input can come any more.
-    return !(watched[0].revents & (POLLHUP | POLLERR | POLLNVAL)) || (watched[0].revents & POLLIN);
+    // The terminal is gone once it hung up, whatever it still had to read:
+    // no input can come any more, and waiting again would return at once.
+    return !(watched[0].revents & (POLLHUP | POLLERR | POLLNVAL));
 }
 
 void CursesScreen::readCode(ScreenInput& input, int code) {

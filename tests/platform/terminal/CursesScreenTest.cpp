@@ -91,6 +91,50 @@ INSTANTIATE_TEST_SUITE_P(
                     WayOut{"Aborted", [](CursesScreen&) { std::abort(); }, true, SIGABRT}),
     [](const auto& info) { return std::string(info.param.shows); });
 
+// The fault it catches: a viewer whose terminal went away without hanging it
+// up (it ignores SIGHUP) waited for input again and again, at once each time.
+TEST(CursesScreen, ATerminalThatIsGoneEndsTheWait) {
+    int master = -1;
+    winsize size{24, 80, 0, 0};
+    const pid_t child = ::forkpty(&master, nullptr, nullptr, &size);
+    if (child == 0) {
+        ::setenv("TERM", "xterm-256color", 1);
+        std::signal(SIGHUP, SIG_IGN);
+        CursesScreen screen;
+        showAScreen(screen);
+        struct Ignored final : ScreenInput {
+            void keyCame(const KeyInput&) override {}
+            void pressCame(int, int, PointerButton, unsigned) override {}
+            void wheelCame(int, int, int, unsigned) override {}
+            void screenResized() override {}
+        } ignored;
+        while (screen.takeInput(ignored, true)) {
+        }
+        std::_Exit(7);
+    }
+    std::string written;
+    char block[4096];
+    while (written.find("TABLE") == std::string::npos) {
+        const ssize_t got = ::read(master, block, sizeof block);
+        ASSERT_GT(got, 0);
+        written.append(block, std::size_t(got));
+    }
+    ::close(master);
+    int status = 0;
+    pid_t ended = 0;
+    for (int tries = 0; tries < 500 && ended == 0; ++tries) {
+        ended = ::waitpid(child, &status, WNOHANG);
+        if (ended == 0) ::usleep(10'000);
+    }
+    if (ended == 0) {
+        ::kill(child, SIGKILL);
+        ::waitpid(child, &status, 0);
+        FAIL() << "the screen went on waiting for a terminal that is gone";
+    }
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 7);
+}
+
 TEST(CursesScreen, ATerminalThatCannotPlaceItsCursorIsRefused) {
     const Ending ending = onTerminal([] {
         ::setenv("TERM", "dumb", 1);
