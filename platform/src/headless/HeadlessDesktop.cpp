@@ -1,5 +1,7 @@
 #include "headless/HeadlessDesktop.hpp"
 
+#include "headless/HeadlessWaits.hpp"
+
 #include <algorithm>
 
 namespace {
@@ -16,12 +18,14 @@ HeadlessDesktop& HeadlessDesktop::get() {
 
 void HeadlessDesktop::run() {
     quit_ = false;
-    while (!quit_ && runOnce()) {
+    HeadlessWaits& waits = HeadlessWaits::get();
+    while (!quit_ && (runOnce() || waits.handleWaiting() || waits.waitForNext())) {
     }
 }
 
 void HeadlessDesktop::processEvents() {
-    for (int calls = 0; calls < mostCallsAtOnce && runOnce(); ++calls) {
+    HeadlessWaits& waits = HeadlessWaits::get();
+    for (int calls = 0; calls < mostCallsAtOnce && (runOnce() || waits.handleWaiting()); ++calls) {
     }
 }
 
