@@ -60,8 +60,10 @@ public:
     void windowGone(DesktopWindow& window);
 
 private:
-    // Runs one posted call, or paints what waits; false when there was nothing.
-    bool runOnce();
+    // One turn of the loop, without waiting; false when there was nothing.
+    bool runTurn();
+    // Paints what waits in the windows shown; whether anything did.
+    bool paintWaiting();
 
     std::deque<std::function<void()>> posted_;
     std::vector<DesktopWindow*> windows_;

@@ -5,6 +5,7 @@
 #include "LoopTestSupport.hpp"
 
 #include <platform/IApplication.hpp>
+#include <platform/IFrameWindow.hpp>
 #include <platform/ITimer.hpp>
 #include <platform/testing/TestDriver.hpp>
 
@@ -191,6 +192,18 @@ TEST(Timer, AFailingCallIsLoggedAndTheTimerGoesOn) {
     ASSERT_TRUE(ended);
     EXPECT_EQ(calls, 2);
     EXPECT_NE(log.find("a timer failed: the tick broke"), std::string::npos) << log;
+}
+
+// Steps of the driver's loop, each posted once the one before is done, never leave the loop idle.
+TEST(Timer, IsCalledWhileOtherCallsKeepTheLoopBusy) {
+    IFrameWindow frame(1);
+    frame.show();
+    int stepsBeforeTheCall = -1, steps = 0;
+    ITimer timer([&] { stepsBeforeTheCall = steps; });
+    timer.startOnce(0ms);
+    TestDriver::runLoop(std::vector<std::function<void()>>(50, [&] { ++steps; }));
+    EXPECT_GE(stepsBeforeTheCall, 0) << "not called while the loop was busy";
+    EXPECT_LT(stepsBeforeTheCall, 50);
 }
 
 TEST(Timer, ProcessEventsMakesTheCallsDueAndNoOthers) {
