@@ -36,10 +36,14 @@ bool HeadlessWaits::waitForNext() {
         return true;
     }
     int timeoutMs = -1;  // as long as it takes
-    if (alarm_) timeoutMs = int(std::clamp<std::int64_t>(std::chrono::ceil<std::chrono::milliseconds>(*alarm_ - now_).count(), 0, INT_MAX));
+    std::int64_t untilAlarmMs = 0;
+    if (alarm_) {
+        untilAlarmMs = std::chrono::ceil<std::chrono::milliseconds>(*alarm_ - now_).count();
+        timeoutMs = int(std::clamp<std::int64_t>(untilAlarmMs, 0, INT_MAX));
+    }
     const Polled polled = pollDescriptors(timeoutMs);
     // The real clock and poll's count of milliseconds may disagree by a little.
-    if (polled == Polled::timedOut && alarm_) now_ = std::max(now_, *alarm_);
+    if (polled == Polled::timedOut && alarm_ && untilAlarmMs <= INT_MAX) now_ = std::max(now_, *alarm_);
     ringIfDue();
     return true;
 }

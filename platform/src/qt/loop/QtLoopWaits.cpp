@@ -24,9 +24,11 @@ void QtLoopWaits::setAlarm(LoopOwner& owner, std::optional<LoopClock::time_point
         alarm_.stop();
         return;
     }
-    // Qt counts in whole milliseconds: rounded up, the alarm never rings early.
+    // Qt counts in whole milliseconds, rounded up so that the alarm never
+    // rings early, and in an int: a later alarm rings after a day, and the
+    // owner, finding nothing due, sets it again.
     const auto wait = std::chrono::ceil<std::chrono::milliseconds>(std::max(*at - LoopClock::now(), LoopClock::duration::zero()));
-    alarm_.start(wait);
+    alarm_.start(std::min<std::chrono::milliseconds>(wait, std::chrono::hours(24)));
 }
 
 void QtLoopWaits::watchDescriptor(LoopOwner& owner, int descriptor, bool reading, bool writing) {
