@@ -1,7 +1,8 @@
 // The platform is used from its GUI thread, the first that used it. Builds
 // that check (debug builds and the sanitizer build) end the program when a
-// call that reaches a window, a font or the application comes from another
-// thread, naming the call; values that reach none of them may go anywhere.
+// call that reaches a window, a font, the application or its event loop comes
+// from another thread, naming the call; values that reach none of them may go
+// anywhere, and calls are posted to the GUI thread from any.
 
 #include <platform/IApplication.hpp>
 #include <platform/IFont.hpp>
@@ -53,7 +54,6 @@ struct GuiWindows {
     std::unique_ptr<IListBox> doomed = std::make_unique<IListBox>(3, &frame, &frame, IRectangle());
     IListBoxSelectHandler handler;
     ITimer timer{[] {}};
-    IGuiThreadCalls calls;
 };
 
 struct OffThreadCall {

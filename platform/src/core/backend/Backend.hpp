@@ -225,8 +225,10 @@ public:
     virtual void quit() = 0;
     virtual void processEvents() = 0;
 
-    // What the event loop waits for besides its own input: it sleeps in its
-    // wait while neither comes, and wakes for them.
+    // Besides its own input, the event loop waits for one alarm and for
+    // descriptors, asleep in its wait until one of them comes. Other threads
+    // wake it through a descriptor of the core's, so nothing here is called
+    // from any thread but the GUI thread.
     // The time by the loop's clock: the steady clock, or one of the backend's
     // own that never goes back.
     virtual LoopClock::time_point now() = 0;
