@@ -16,11 +16,15 @@ public:
     /// The application, starting the window system on first use. Throws
     /// IDisplayUnavailable when there is no display.
     static IApplication& current();
-    /// Runs the event loop: windows are drawn and hear of input only while it
-    /// runs. Returns when the last frame window that is shown closes or is
-    /// destroyed, and at once when none is shown.
+    /// Runs the event loop: windows are drawn and hear of input, and timers
+    /// (ITimer), idle work (IIdleWork), descriptor watches
+    /// (IFileDescriptorWatch) and calls from other threads (IGuiThreadCalls)
+    /// are made, only while it runs. While nothing is due it sleeps in the
+    /// window system's wait. Returns when the last frame window that is shown
+    /// closes or is destroyed, and at once when none is shown.
     void run();
-    /// Handles the events that are waiting, then returns.
+    /// Handles the events that are waiting, and makes the calls that are due,
+    /// then returns; it never sleeps.
     void processEvents();
 
 private:

@@ -4,6 +4,7 @@
 #include "headless/HeadlessFrame.hpp"
 #include "headless/HeadlessListBox.hpp"
 #include "headless/HeadlessStyle.hpp"
+#include "headless/HeadlessWaits.hpp"
 
 ListBoxPeer& HeadlessBackend::createListBox(ListBoxOwner& owner, WindowPeer* parent, const IRectangle& rect, bool visible,
                                             bool) {
@@ -29,3 +30,13 @@ void HeadlessBackend::run() { HeadlessDesktop::get().run(); }
 void HeadlessBackend::quit() { HeadlessDesktop::get().quit(); }
 
 void HeadlessBackend::processEvents() { HeadlessDesktop::get().processEvents(); }
+
+LoopClock::time_point HeadlessBackend::now() { return HeadlessWaits::get().now(); }
+
+void HeadlessBackend::setAlarm(LoopOwner& owner, std::optional<LoopClock::time_point> at) {
+    HeadlessWaits::get().setAlarm(owner, at);
+}
+
+void HeadlessBackend::watchDescriptor(LoopOwner& owner, int descriptor, bool reading, bool writing) {
+    HeadlessWaits::get().watchDescriptor(owner, descriptor, reading, writing);
+}

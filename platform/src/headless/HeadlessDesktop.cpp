@@ -1,11 +1,13 @@
 #include "headless/HeadlessDesktop.hpp"
 
+#include "headless/HeadlessWaits.hpp"
+
 #include <algorithm>
 
 namespace {
 
-// So many calls in one go are taken as calls that post each other without end.
-constexpr int mostCallsAtOnce = 100000;
+// So many turns in one go are taken as calls that post each other without end.
+constexpr int mostTurnsAtOnce = 100000;
 
 }  // namespace
 
@@ -16,22 +18,32 @@ HeadlessDesktop& HeadlessDesktop::get() {
 
 void HeadlessDesktop::run() {
     quit_ = false;
-    while (!quit_ && runOnce()) {
+    while (!quit_ && (runTurn() || HeadlessWaits::get().waitForNext())) {
     }
 }
 
 void HeadlessDesktop::processEvents() {
-    for (int calls = 0; calls < mostCallsAtOnce && runOnce(); ++calls) {
+    for (int turns = 0; turns < mostTurnsAtOnce && runTurn(); ++turns) {
     }
 }
 
-bool HeadlessDesktop::runOnce() {
-    if (!posted_.empty()) {
+// The calls posted before the turn began, then the paints that wait once no
+// call is left, then the alarm and the descriptors, so that calls which post
+// the next keep no timer from its time.
+bool HeadlessDesktop::runTurn() {
+    bool ran = false;
+    for (std::size_t left = posted_.size(); left > 0 && !quit_; --left) {
         std::function<void()> call = std::move(posted_.front());
         posted_.pop_front();
         call();
-        return true;
+        ran = true;
     }
+    if (quit_) return ran;
+    if (posted_.empty()) ran = paintWaiting() || ran;
+    return HeadlessWaits::get().handleWaiting() || ran;
+}
+
+bool HeadlessDesktop::paintWaiting() {
     bool painted = false;
     for (DesktopWindow* window : std::vector<DesktopWindow*>(windows_))
         if (window->showing()) painted = window->paintWaiting() || painted;

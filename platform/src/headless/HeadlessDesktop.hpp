@@ -26,9 +26,11 @@ protected:
 };
 
 // What the windows in memory share: the event loop, which runs what was
-// posted to it and paints what waits to be painted, and ends when nothing is
-// left, since no input can ever come but what a test sends; the keyboard;
-// the clipboard. Everything is deterministic.
+// posted to it, paints what waits to be painted, then serves the alarm and
+// the descriptors (HeadlessWaits), and ends when nothing is left and nothing
+// can come, since no input can ever come but what a test sends; the
+// keyboard; the clipboard. Everything is deterministic but what a watched
+// descriptor brings.
 class HeadlessDesktop {
 public:
     // The screen top-level windows are placed on.
@@ -39,7 +41,7 @@ public:
 
     // What the event loop runs next, in order.
     void post(std::function<void()> call) { posted_.push_back(std::move(call)); }
-    // Runs until quit(), or until nothing is left to run.
+    // Runs until quit(), or until nothing is left to run, wait or watch for.
     void run();
     void quit() { quit_ = true; }
     void processEvents();
@@ -59,8 +61,10 @@ public:
     void windowGone(DesktopWindow& window);
 
 private:
-    // Runs one posted call, or paints what waits; false when there was nothing.
-    bool runOnce();
+    // One turn of the loop, without waiting; false when there was nothing.
+    bool runTurn();
+    // Paints what waits in the windows shown; whether anything did.
+    bool paintWaiting();
 
     std::deque<std::function<void()>> posted_;
     std::vector<DesktopWindow*> windows_;

@@ -1,18 +1,24 @@
 // The platform is used from its GUI thread, the first that used it. Builds
 // that check (debug builds and the sanitizer build) end the program when a
-// call that reaches a window, a font or the application comes from another
-// thread, naming the call; values that reach none of them may go anywhere.
+// call that reaches a window, a font, the application or its event loop comes
+// from another thread, naming the call; values that reach none of them may go
+// anywhere, and calls are posted to the GUI thread from any.
 
 #include <platform/IApplication.hpp>
 #include <platform/IFont.hpp>
+#include <platform/IFileDescriptorWatch.hpp>
 #include <platform/IFrameWindow.hpp>
+#include <platform/IGuiThreadCalls.hpp>
+#include <platform/IIdleWork.hpp>
 #include <platform/IListBox.hpp>
 #include <platform/IListBoxSelectHandler.hpp>
 #include <platform/IString.hpp>
+#include <platform/ITimer.hpp>
 #include <platform/RecordingPresentationSpace.hpp>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -47,6 +53,7 @@ struct GuiWindows {
     IListBox list{2, &frame, &frame, IRectangle(0, 0, 100, 100)};
     std::unique_ptr<IListBox> doomed = std::make_unique<IListBox>(3, &frame, &frame, IRectangle());
     IListBoxSelectHandler handler;
+    ITimer timer{[] {}};
 };
 
 struct OffThreadCall {
@@ -72,6 +79,12 @@ const OffThreadCall offThreadCalls[] = {
     {"IListBox::itemBytes", [](GuiWindows& w) { w.list.itemBytes(0); }},
     {"IListBox::hiliteBackgroundColor", [](GuiWindows& w) { w.list.hiliteBackgroundColor(); }},
     {"IHandler::handleEventsFor", [](GuiWindows& w) { w.handler.handleEventsFor(&w.list); }},
+    {"ITimer::ITimer", [](GuiWindows&) { ITimer([] {}); }},
+    {"ITimer::start", [](GuiWindows& w) { w.timer.start(std::chrono::seconds(1)); }},
+    {"IIdleWork::IIdleWork", [](GuiWindows&) { IIdleWork([] { return false; }); }},
+    {"IFileDescriptorWatch::IFileDescriptorWatch",
+     [](GuiWindows&) { IFileDescriptorWatch(0, IFileDescriptorWatch::Direction::reading, [] {}); }},
+    {"IGuiThreadCalls::IGuiThreadCalls", [](GuiWindows&) { IGuiThreadCalls(); }},
 };
 
 void PrintTo(const OffThreadCall& call, std::ostream* out) { *out << call.name; }
@@ -93,6 +106,15 @@ INSTANTIATE_TEST_SUITE_P(Calls, OffTheGuiThread, testing::ValuesIn(offThreadCall
     name.replace(name.find("::"), 2, "_");
     return name;
 });
+
+TEST(AnyThread, PostsCallsToTheGuiThread) {
+    IApplication::current();
+    IGuiThreadCalls calls;
+    bool made = false;
+    onAnotherThread([&] { calls.post([&] { made = true; }); });
+    IApplication::current().processEvents();
+    EXPECT_TRUE(made);
+}
 
 TEST(AnyThread, UsesValuesThatReachNoWindow) {
     const IFont font(nullptr);

@@ -21,6 +21,7 @@
 #include <platform/IGeometry.hpp>
 #include <platform/IWindow.hpp>
 
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <optional>
@@ -178,6 +179,24 @@ protected:
     ~FramePeer() = default;
 };
 
+// The clock the event loop counts time by.
+using LoopClock = std::chrono::steady_clock;
+
+// The core's side of the event loop's waits: it keeps every timer, idle work
+// and descriptor watch, and the backend tells it when its one alarm rings
+// and when a descriptor it watches is ready.
+class LoopOwner {
+public:
+    // The time set by Backend::setAlarm() has come, by Backend::now().
+    virtual void alarmRang() = 0;
+    // A watched descriptor is ready, for the directions asked: readable or
+    // writable, a hang-up or an error counting as both.
+    virtual void descriptorReady(int descriptor, bool readable, bool writable) = 0;
+
+protected:
+    ~LoopOwner() = default;
+};
+
 class Backend {
 public:
     // The backend of the process, started the first time anything needs it.
@@ -205,6 +224,22 @@ public:
     virtual void run() = 0;
     virtual void quit() = 0;
     virtual void processEvents() = 0;
+
+    // Besides its own input, the event loop waits for one alarm and for
+    // descriptors, asleep in its wait until one of them comes. Other threads
+    // wake it through a descriptor of the core's, so nothing here is called
+    // from any thread but the GUI thread.
+    // The time by the loop's clock: the steady clock, or one of the backend's
+    // own that never goes back.
+    virtual LoopClock::time_point now() = 0;
+    // Has the loop tell owner once, when now() reaches at, after the events
+    // then waiting; an alarm at or before now rings once those are handled.
+    // Replaces the alarm set before; none unsets it.
+    virtual void setAlarm(LoopOwner& owner, std::optional<LoopClock::time_point> at) = 0;
+    // Has the loop tell owner, each time it looks, while descriptor is ready
+    // for the directions asked; replaces what was asked for it before, and
+    // neither direction stops watching it.
+    virtual void watchDescriptor(LoopOwner& owner, int descriptor, bool reading, bool writing) = 0;
 
     // How many items a list box can address, and how wide or high an item can be.
     virtual std::size_t maxItems() const = 0;

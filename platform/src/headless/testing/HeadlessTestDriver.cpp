@@ -7,6 +7,7 @@
 
 #include "headless/HeadlessFrame.hpp"
 #include "headless/HeadlessListBox.hpp"
+#include "headless/HeadlessWaits.hpp"
 
 #include <cctype>
 #include <stdexcept>
@@ -112,6 +113,8 @@ std::optional<std::size_t> TestDriver::runLoop(const std::vector<std::function<v
     if (endedByTheDriver) return std::nullopt;
     return done;
 }
+
+std::chrono::steady_clock::time_point TestDriver::loopTime() { return HeadlessWaits::get().now(); }
 
 void TestDriver::pressKey(const IWindow& window, Key key, unsigned modifiers) { send(window, keyOf(key, modifiers)); }
 

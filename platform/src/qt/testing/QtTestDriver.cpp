@@ -155,6 +155,8 @@ std::optional<std::size_t> TestDriver::runLoop(const std::vector<std::function<v
     return done;
 }
 
+std::chrono::steady_clock::time_point TestDriver::loopTime() { return std::chrono::steady_clock::now(); }
+
 void TestDriver::pressKey(const IWindow& window, Key key, unsigned modifiers) {
     const Qt::KeyboardModifiers own = key == Key::Copy ? QKeySequence(QKeySequence::Copy)[0].keyboardModifiers() : Qt::NoModifier;
     sendKey(keyboardOf(window), qtKey(key), own | qtModifiers(modifiers),

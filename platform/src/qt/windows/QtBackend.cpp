@@ -1,5 +1,6 @@
 #include "qt/windows/QtBackend.hpp"
 
+#include "qt/loop/QtLoopWaits.hpp"
 #include "qt/windows/FrameWidget.hpp"
 #include "qt/windows/ListBoxWidget.hpp"
 #include "qt/windows/QtApplication.hpp"
@@ -50,6 +51,12 @@ void QtBackend::run() { QApplication::exec(); }
 void QtBackend::quit() { QCoreApplication::exit(0); }
 
 void QtBackend::processEvents() { QCoreApplication::processEvents(); }
+
+void QtBackend::setAlarm(LoopOwner& owner, std::optional<LoopClock::time_point> at) { QtLoopWaits::get().setAlarm(owner, at); }
+
+void QtBackend::watchDescriptor(LoopOwner& owner, int descriptor, bool reading, bool writing) {
+    QtLoopWaits::get().watchDescriptor(owner, descriptor, reading, writing);
+}
 
 // The view addresses rows with an int.
 std::size_t QtBackend::maxItems() const { return INT_MAX; }

@@ -18,6 +18,9 @@ public:
     void run() override;
     void quit() override;
     void processEvents() override;
+    LoopClock::time_point now() override { return LoopClock::now(); }
+    void setAlarm(LoopOwner& owner, std::optional<LoopClock::time_point> at) override;
+    void watchDescriptor(LoopOwner& owner, int descriptor, bool reading, bool writing) override;
     std::size_t maxItems() const override;
     LONG maxItemExtent() const override;
 };

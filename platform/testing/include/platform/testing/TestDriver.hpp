@@ -77,6 +77,11 @@ public:
     /// itself; nothing when the loop still ran after the last step, and the
     /// driver then ended it.
     static std::optional<std::size_t> runLoop(const std::vector<std::function<void()>>& steps);
+    /// The time by the clock that the event loop counts timers by: the steady
+    /// clock, or one of the backend's own (the headless backend's moves only
+    /// while its loop waits, and jumps to the next timer when nothing else
+    /// can come).
+    static std::chrono::steady_clock::time_point loopTime();
 
     /// Sends a key press and its release to the window that has the keyboard
     /// within window (the window itself for a list box).
