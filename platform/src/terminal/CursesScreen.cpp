@@ -223,10 +223,12 @@ void CursesScreen::sendClipboard(std::string_view text) {
     std::fflush(output_);
 }
 
-bool CursesScreen::takeInput(ScreenInput& input, bool wait) {
-    pollfd watched[2] = {{STDIN_FILENO, POLLIN, 0}, {terminalGuard::resizes(), POLLIN, 0}};
-    const int ready = ::poll(watched, 2, wait ? -1 : 0);
+bool CursesScreen::takeInput(ScreenInput& input, TerminalWaits& waits, bool wait) {
+    std::vector<pollfd> watched = {{STDIN_FILENO, POLLIN, 0}, {terminalGuard::resizes(), POLLIN, 0}};
+    waits.addTo(watched);
+    const int ready = ::poll(watched.data(), watched.size(), waits.timeoutMs(wait));
     if (ready < 0) return errno == EINTR;
+    waits.tell(watched, 2);
     if (watched[1].revents & POLLIN) {
         char notes[64];
         while (::read(watched[1].fd, notes, sizeof notes) > 0) {

@@ -27,7 +27,7 @@ public:
     void show(const CellGrid& screen) override;
     void release() override;
     void sendClipboard(std::string_view text) override;
-    bool takeInput(ScreenInput& input, bool wait) override;
+    bool takeInput(ScreenInput& input, TerminalWaits& waits, bool wait) override;
 
 private:
     void bringUp();

@@ -2,6 +2,7 @@
 
 #include "core/backend/Input.hpp"
 #include "terminal/CellGrid.hpp"
+#include "terminal/TerminalWaits.hpp"
 
 #include <string_view>
 
@@ -32,7 +33,7 @@ public:
     virtual void release() = 0;
     // Puts text on the clipboard of the terminal's user.
     virtual void sendClipboard(std::string_view text) = 0;
-    // Reports the input that waits, or, when wait is set, waits for some
-    // first. False when none can ever come.
-    virtual bool takeInput(ScreenInput& input, bool wait) = 0;
+    // Reports the input that waits, and tells of what waits tells of; when
+    // wait is set, waits for either first. False when nothing can ever come.
+    virtual bool takeInput(ScreenInput& input, TerminalWaits& waits, bool wait) = 0;
 };

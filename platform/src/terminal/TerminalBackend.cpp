@@ -29,3 +29,11 @@ void TerminalBackend::run() { TerminalDesktop::get().run(); }
 void TerminalBackend::quit() { TerminalDesktop::get().quit(); }
 
 void TerminalBackend::processEvents() { TerminalDesktop::get().processEvents(); }
+
+void TerminalBackend::setAlarm(LoopOwner& owner, std::optional<LoopClock::time_point> at) {
+    TerminalWaits::get().setAlarm(owner, at);
+}
+
+void TerminalBackend::watchDescriptor(LoopOwner& owner, int descriptor, bool reading, bool writing) {
+    TerminalWaits::get().watchDescriptor(owner, descriptor, reading, writing);
+}

@@ -20,6 +20,9 @@ public:
     void run() override;
     void quit() override;
     void processEvents() override;
+    LoopClock::time_point now() override { return LoopClock::now(); }
+    void setAlarm(LoopOwner& owner, std::optional<LoopClock::time_point> at) override;
+    void watchDescriptor(LoopOwner& owner, int descriptor, bool reading, bool writing) override;
     std::size_t maxItems() const override { return std::size_t(1) << 40; }
     LONG maxItemExtent() const override { return (1 << 24) - 1; }
 };

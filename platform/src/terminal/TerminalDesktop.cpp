@@ -6,8 +6,8 @@
 
 namespace {
 
-// So many calls in one go are taken as calls that post each other without end.
-constexpr int mostCallsAtOnce = 100000;
+// So many turns in one go are taken as calls that post each other without end.
+constexpr int mostTurnsAtOnce = 100000;
 // A second press on the same cell within this is a double click.
 constexpr std::chrono::milliseconds doubleClickTime{400};
 
@@ -26,32 +26,41 @@ TerminalDesktop& TerminalDesktop::get() {
 void TerminalDesktop::run() {
     quit_ = false;
     while (!quit_) {
-        if (runOnce()) continue;
+        if (runTurn() || quit_) continue;
         showScreen();
-        if (!device_->takeInput(*this, true)) break;
+        if (!device_->takeInput(*this, TerminalWaits::get(), true)) break;
     }
     device_->release();
 }
 
 void TerminalDesktop::processEvents() {
-    runWaiting();
-    showScreen();
-    device_->takeInput(*this, false);
-    runWaiting();
-}
-
-void TerminalDesktop::runWaiting() {
-    for (int calls = 0; calls < mostCallsAtOnce && runOnce(); ++calls) {
+    for (int turns = 0; turns < mostTurnsAtOnce && runTurn(); ++turns) {
     }
+    showScreen();
 }
 
-bool TerminalDesktop::runOnce() {
-    if (!posted_.empty()) {
+// The calls posted before the turn began, then the paints that wait once no
+// call is left (shown at once), then the terminal's input, the alarm and the
+// descriptors, so that calls which post the next keep neither input nor a
+// timer waiting.
+bool TerminalDesktop::runTurn() {
+    bool ran = false;
+    for (std::size_t left = posted_.size(); left > 0 && !quit_; --left) {
         std::function<void()> call = std::move(posted_.front());
         posted_.pop_front();
         call();
-        return true;
+        ran = true;
     }
+    if (quit_) return ran;
+    if (posted_.empty() && paintWaiting()) {
+        showScreen();
+        ran = true;
+    }
+    if (!device_->takeInput(*this, TerminalWaits::get(), false)) quit_ = true;
+    return ran || !posted_.empty();
+}
+
+bool TerminalDesktop::paintWaiting() {
     bool painted = false;
     for (DesktopWindow* window : std::vector<DesktopWindow*>(windows_))
         if (window->showing()) painted = window->paintWaiting() || painted;

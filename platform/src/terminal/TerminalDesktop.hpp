@@ -88,9 +88,9 @@ public:
     void screenResized() override;
 
 private:
-    // Runs one posted call, or paints what waits; false when there was nothing.
-    bool runOnce();
-    void runWaiting();
+    // Runs one turn of the loop; false when there was nothing to do.
+    bool runTurn();
+    bool paintWaiting();
     void showScreen();
     DesktopWindow* topShown() const;
 

@@ -108,7 +108,7 @@ TEST(CursesScreen, ATerminalThatIsGoneEndsTheWait) {
             void wheelCame(int, int, int, unsigned) override {}
             void screenResized() override {}
         } ignored;
-        while (screen.takeInput(ignored, true)) {
+        while (screen.takeInput(ignored, TerminalWaits::get(), true)) {
         }
         std::_Exit(7);
     }

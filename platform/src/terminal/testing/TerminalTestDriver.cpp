@@ -167,6 +167,8 @@ void TestDriver::typeText(const IWindow& window, std::string_view text) {
     }
 }
 
+std::chrono::steady_clock::time_point TestDriver::loopTime() { return std::chrono::steady_clock::now(); }
+
 std::chrono::milliseconds TestDriver::typingPause() { return terminalInputSettings().typingPause; }
 
 std::string TestDriver::clipboardText() { return desktop().clipboard(); }
