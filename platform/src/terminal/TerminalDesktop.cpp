@@ -27,6 +27,8 @@ void TerminalDesktop::run() {
     quit_ = false;
     while (!quit_) {
         if (runTurn() || quit_) continue;
+        // The input of the turn may have left windows to paint.
+        if (paintWaiting()) continue;
         showScreen();
         if (!device_->takeInput(*this, TerminalWaits::get(), true)) break;
     }
