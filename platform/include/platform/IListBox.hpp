@@ -18,10 +18,11 @@
 /// items and to draw each item.
 ///
 /// An item's text is bytes, kept as given up to its zero and decoded as
-/// UTF-8 only when drawn. The items and the selection belong to the window,
-/// not to the object: an object that takes the window over sees them, and
-/// they stay with the window when a taking-over object goes. All calls run
-/// on the GUI thread only.
+/// UTF-8 only when drawn; beside it, each item keeps a value of the
+/// program's (setItemData()). The items, their values and the selection
+/// belong to the window, not to the object: an object that takes the window
+/// over sees them, and they stay with the window when a taking-over object
+/// goes. All calls run on the GUI thread only.
 class PLATFORM_EXPORT IListBox : public IWindow {
 public:
     /// The style flags a list box window is made with.
@@ -96,8 +97,24 @@ public:
     /// mean the same texts at the same indexes, so what a program learnt of
     /// an item's text under one number holds while the number does.
     std::uint64_t itemsGeneration() const;
-    /// Removes every item; nothing is selected any more. Returns the list box.
+    /// Removes every item with its value; nothing is selected any more.
+    /// Returns the list box.
     IListBox& removeAll();
+
+    /// Gives item index a value of the program's, such as a pointer to what
+    /// the item shows (cast to std::uintptr_t). The value stays with its
+    /// item: it moves with it when items are inserted or removed before it,
+    /// stays when its text is replaced, and goes when the item is removed.
+    /// The list box never reads it, and itemsGeneration() does not change.
+    /// Items take no memory for values until one is set: then eight bytes
+    /// each, up to the last item that was given a value. Throws
+    /// std::out_of_range for an index outside the list, std::logic_error when
+    /// the list box window is gone, and std::bad_alloc when memory runs out,
+    /// each changing nothing. Returns the list box.
+    IListBox& setItemData(std::size_t index, std::uintptr_t data);
+    /// The value of item index; 0 for an item that was given none, and
+    /// outside the list.
+    std::uintptr_t itemData(std::size_t index) const;
 
     /// Inserts one item whose text is text up to its zero before item index
     /// (at count() it appends) and returns index. The selection stays on the

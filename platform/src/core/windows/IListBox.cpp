@@ -88,6 +88,16 @@ std::uint64_t IListBox::itemsGeneration() const {
     return record ? record->store().generation() : 0;
 }
 
+IListBox& IListBox::setItemData(std::size_t index, std::uintptr_t data) {
+    editable(handle(), "setItemData").store().setData(index, data);
+    return *this;
+}
+
+std::uintptr_t IListBox::itemData(std::size_t index) const {
+    ListBoxWindow* record = ListBoxWindow::of(handle());
+    return record && record->list() ? record->store().data(index) : 0;
+}
+
 IListBox& IListBox::removeAll() {
     if (ListBoxWindow* record = ListBoxWindow::of(handle())) record->removeAll();
     return *this;
