@@ -82,8 +82,9 @@ class IListBoxSelectEvent : public IEvent {
 public:
     /// An event about item index of window's list.
     explicit IListBoxSelectEvent(std::size_t index, IWindow* window = nullptr) : IEvent(window), index_(index) {}
-    /// The item now selected, or activated; std::size_t(-1) (IListBox::notFound)
-    /// when nothing is selected any more.
+    /// The item now selected (the first, when several are), or the item
+    /// activated; std::size_t(-1) (IListBox::notFound) when nothing is
+    /// selected any more.
     std::size_t index() const noexcept { return index_; }
 
 private:

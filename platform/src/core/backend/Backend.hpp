@@ -110,9 +110,14 @@ public:
     virtual AccessibleCellState accessibleCellState(std::size_t row, std::size_t column) = 0;
     virtual std::optional<std::pair<std::size_t, std::size_t>> accessibleCellAt(PixelPoint at) = 0;
     virtual std::vector<std::size_t> accessibleSelectedRows() = 0;
+    virtual std::size_t accessibleSelectedCount() = 0;
+    // Whether a tool may select more than one row.
+    virtual bool isAccessibleMultiSelectable() = 0;
     // The row the keyboard is on; none in an empty list.
     virtual std::optional<std::size_t> accessibleCurrentRow() = 0;
-    // What a tool may do, as the keyboard can; false when it changed nothing.
+    // What a tool may do, as the keyboard can: select a row (besides the
+    // others, where several may be) or deselect it; false for a row outside
+    // the list, or one to deselect that is not selected.
     virtual bool accessibleSelect(std::size_t row) = 0;
     virtual bool accessibleDeselect(std::size_t row) = 0;
 

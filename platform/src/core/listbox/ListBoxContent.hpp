@@ -13,7 +13,7 @@
 class ItemStore;
 
 // What a list box's controller asks of its window's record: the items, what
-// the owner-draw handlers answer, and the program's select handlers to tell.
+// the owner-draw handlers answer, and the program's handlers to tell.
 class ListBoxContent {
 public:
     virtual IWindowHandle handle() const = 0;
@@ -35,8 +35,8 @@ public:
     virtual std::optional<IListBoxItemTextEvent> askItemText(std::size_t row) = 0;
     virtual std::vector<IListBoxColumnsEvent::Column> askColumns() = 0;
 
-    // What selection() answers changed; an item was activated. Told last, as a
-    // handler may change the list box again.
+    // The selection changed (row: the first selected now); an item was
+    // activated. Told last, as a handler may change the list box again.
     virtual void tellSelectionChanged(std::optional<std::size_t> row) = 0;
     virtual void tellActivated(std::size_t row) = 0;
 

@@ -117,19 +117,54 @@ IListBox& IListBox::setItemText(std::size_t index, const char* text) {
     return *this;
 }
 
+IListBox::SelectionStyle IListBox::selectionStyle() const {
+    ListBoxWindow* record = ListBoxWindow::of(handle());
+    return record && record->list() ? record->controller().selectionStyle() : SelectionStyle::single;
+}
+
+IListBox& IListBox::setSelectionStyle(SelectionStyle style) {
+    if (ListBoxWindow* record = ListBoxWindow::of(handle())) record->controller().setSelectionStyle(style);
+    return *this;
+}
+
 bool IListBox::isSelected(std::size_t index) const {
     const ListBoxWindow* record = ListBoxWindow::of(handle());
-    return record && record->selection() == index;
+    return record && record->selection().isSelected(index);
 }
 
 std::size_t IListBox::selection() const {
     const ListBoxWindow* record = ListBoxWindow::of(handle());
-    return record ? record->selection().value_or(notFound) : notFound;
+    return record ? record->selection().first().value_or(notFound) : notFound;
+}
+
+std::size_t IListBox::selectedCount() const {
+    const ListBoxWindow* record = ListBoxWindow::of(handle());
+    return record && record->list() ? record->selection().count() : 0;
+}
+
+std::vector<std::size_t> IListBox::selectedItems() const {
+    const ListBoxWindow* record = ListBoxWindow::of(handle());
+    return record && record->list() ? record->selection().rows() : std::vector<std::size_t>();
 }
 
 IListBox& IListBox::select(std::size_t index) {
     if (ListBoxWindow* record = ListBoxWindow::of(handle()))
         record->controller().select(index == notFound ? std::nullopt : std::optional<std::size_t>(index));
+    return *this;
+}
+
+IListBox& IListBox::setSelected(std::size_t index, bool selected) {
+    if (ListBoxWindow* record = ListBoxWindow::of(handle())) record->controller().setSelected(index, selected);
+    return *this;
+}
+
+IListBox& IListBox::selectAll() {
+    if (ListBoxWindow* record = ListBoxWindow::of(handle())) record->controller().selectAll();
+    return *this;
+}
+
+IListBox& IListBox::deselectAll() {
+    if (ListBoxWindow* record = ListBoxWindow::of(handle())) record->controller().deselectAll();
     return *this;
 }
 

@@ -24,9 +24,12 @@ ListBoxWindow::ListBoxWindow(ULONG id, IWindowHandle parent, IWindowHandle owner
                                             flags & IListBox::horizontalScroll.asUnsignedLong());
     attachPeer(*list_);
     controller_.attach(*list_);
+    if (flags & IListBox::extendedSelect.asUnsignedLong()) controller_.setSelectionStyle(IListBox::SelectionStyle::extended);
+    else if (flags & IListBox::multipleSelect.asUnsignedLong()) controller_.setSelectionStyle(IListBox::SelectionStyle::multiple);
 }
 
 std::size_t ListBoxWindow::insert(std::size_t index, std::string_view text) {
+    controller_.reserveInsert();
     items_.insert(index, text);
     controller_.inserted(index);
     return index;
@@ -100,3 +103,4 @@ void ListBoxWindow::tellActivated(std::size_t row) {
     IListBoxSelectEvent event(row, wrapper());
     askHandlers<IListBoxSelectHandler>(*this, "itemActivated", [&](IListBoxSelectHandler& h) { return h.itemActivated(event); });
 }
+

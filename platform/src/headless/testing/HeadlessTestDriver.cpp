@@ -43,12 +43,17 @@ HeadlessListBox* inputOf(const IWindow& window) {
     return dynamic_cast<HeadlessListBox*>(&target.keyboardWindow());
 }
 
-KeyInput keyOf(TestDriver::Key key, unsigned modifiers) {
-    using Key = TestDriver::Key;
+unsigned heldOf(unsigned modifiers) {
     unsigned held = 0;
     if (modifiers & TestDriver::shift) held |= modifier::shift;
     if (modifiers & TestDriver::control) held |= modifier::control;
     if (modifiers & TestDriver::alt) held |= modifier::alt;
+    return held;
+}
+
+KeyInput keyOf(TestDriver::Key key, unsigned modifiers) {
+    using Key = TestDriver::Key;
+    const unsigned held = heldOf(modifiers);
     switch (key) {
     case Key::Up: return {KeyCode::up, held};
     case Key::Down: return {KeyCode::down, held};
@@ -77,11 +82,7 @@ TestDriver::Picture pictureOf(const HeadlessPicture& picture) {
 }
 
 PointerInput leftPress(IPoint at, unsigned modifiers) {
-    unsigned held = 0;
-    if (modifiers & TestDriver::shift) held |= modifier::shift;
-    if (modifiers & TestDriver::control) held |= modifier::control;
-    if (modifiers & TestDriver::alt) held |= modifier::alt;
-    return PointerInput{PixelPoint{int(at.x), int(at.y)}, PointerButton::left, held};
+    return PointerInput{PixelPoint{int(at.x), int(at.y)}, PointerButton::left, heldOf(modifiers)};
 }
 
 }  // namespace
@@ -122,6 +123,13 @@ void TestDriver::typeText(const IWindow& window, std::string_view text) {
         send(window, KeyInput{KeyCode::character, 0, character, symbol});
         at += length;
     }
+}
+
+void TestDriver::pressCharacter(const IWindow& window, char character, unsigned modifiers) {
+    const char shown = modifiers & shift ? char(std::toupper(static_cast<unsigned char>(character))) : character;
+    const bool isLetter = std::isalpha(static_cast<unsigned char>(character));
+    const std::string text(1, modifiers & control && isLetter ? char(shown & 0x1F) : shown);
+    send(window, KeyInput{KeyCode::character, heldOf(modifiers), text, char32_t(static_cast<unsigned char>(character))});
 }
 
 std::chrono::milliseconds TestDriver::typingPause() { return headlessInputSettings().typingPause; }

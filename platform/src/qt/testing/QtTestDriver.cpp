@@ -169,6 +169,13 @@ void TestDriver::typeText(const IWindow& window, std::string_view text) {
     }
 }
 
+void TestDriver::pressCharacter(const IWindow& window, char character, unsigned modifiers) {
+    const QChar key = QChar(character).toUpper();
+    const QChar shown = modifiers & shift ? key : QChar(character);
+    const QChar typed = modifiers & control && key.isLetter() ? QChar(key.unicode() & 0x1F) : shown;
+    sendKey(keyboardOf(window), key.unicode(), qtModifiers(modifiers), QString(typed));
+}
+
 std::chrono::milliseconds TestDriver::typingPause() { return std::chrono::milliseconds(QApplication::keyboardInputInterval()); }
 
 std::string TestDriver::clipboardText() { return QGuiApplication::clipboard()->text().toStdString(); }

@@ -83,6 +83,12 @@ public:
     static void pressKey(const IWindow& window, Key key, unsigned modifiers = noModifier);
     /// Types UTF-8 text, one key a character, as pressKey() sends keys.
     static void typeText(const IWindow& window, std::string_view text);
+    /// Presses and releases the key of an ASCII letter or digit (a letter in
+    /// lower case) with the modifiers held, as a shortcut is pressed: Ctrl+A
+    /// is pressCharacter(window, 'a', control). It types what the desktop
+    /// makes of it: a control character with Ctrl, an upper-case letter
+    /// with Shift.
+    static void pressCharacter(const IWindow& window, char character, unsigned modifiers = noModifier);
     /// Keys typed within this pause of each other make one prefix to find a row by.
     static std::chrono::milliseconds typingPause();
     /// The text on the clipboard, UTF-8.
