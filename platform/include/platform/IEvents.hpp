@@ -91,6 +91,22 @@ private:
     std::size_t index_;
 };
 
+/// A list box scrolled to another first item.
+class IListBoxScrollEvent : public IEvent {
+public:
+    /// An event about window's first item shown going from previousTop to top.
+    IListBoxScrollEvent(std::size_t top, std::size_t previousTop, IWindow* window = nullptr)
+        : IEvent(window), top_(top), previous_(previousTop) {}
+    /// The index of the first item shown now (IListBox::top()).
+    std::size_t top() const noexcept { return top_; }
+    /// The index of the first item shown before.
+    std::size_t previousTop() const noexcept { return previous_; }
+
+private:
+    std::size_t top_;
+    std::size_t previous_;
+};
+
 /// A frame window is about to close.
 class IFrameCloseEvent : public IEvent {
 public:

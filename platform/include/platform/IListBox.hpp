@@ -24,7 +24,9 @@
 /// belong to the window, not to the object: an object that takes the window
 /// over sees them, and they stay with the window when a taking-over object
 /// goes. All calls run on the GUI thread only.
-
+///
+/// Besides the select handlers (IListBoxSelectHandler), a list box tells
+/// scroll handlers (IListBoxScrollHandler) of a new top item.
 class PLATFORM_EXPORT IListBox : public IWindow {
 public:
     /// The style flags a list box window is made with.
@@ -202,6 +204,13 @@ public:
     IListBox& setTop(std::size_t index);
     /// The index of the first item shown.
     std::size_t top() const;
+    /// The number of items that fit wholly in the list box, at least 1; 0
+    /// when the list box window is gone.
+    std::size_t itemsPerPage() const;
+    /// Scrolls as little as it can so that item index shows wholly (its top
+    /// part, in a list box lower than an item); an index outside the list
+    /// changes nothing. Returns the list box.
+    IListBox& makeVisible(std::size_t index);
 
     /// The colour of an item's text, as the window system's style has it.
     IColor foregroundColor() const;

@@ -36,9 +36,12 @@ public:
     virtual std::vector<IListBoxColumnsEvent::Column> askColumns() = 0;
 
     // The selection changed (row: the first selected now); an item was
-    // activated. Told last, as a handler may change the list box again.
+    // activated; the top row changed. Told last, as a handler may change the
+    // list box again.
     virtual void tellSelectionChanged(std::optional<std::size_t> row) = 0;
     virtual void tellActivated(std::size_t row) = 0;
+    virtual void tellTopChanged(std::size_t top, std::size_t before) = 0;
+
 
 protected:
     ~ListBoxContent() = default;

@@ -102,6 +102,7 @@ void ListBoxController::cleared() {
     layOutLater();
     updateAll();
     if (hadSelection) content_.tellSelectionChanged(std::nullopt);
+    tellTopIfMoved();
 }
 
 void ListBoxController::remeasure() {
@@ -154,6 +155,17 @@ std::size_t ListBoxController::top() {
     return geometry_.top;
 }
 
+std::size_t ListBoxController::rowsPerPage() {
+    ensureLaidOut();
+    return geometry_.rowsPerPage();
+}
+
+void ListBoxController::makeVisible(std::size_t row) {
+    if (!peer_ || row >= count()) return;
+    ensureLaidOut();
+    scrollTo(geometry_.topShowing(row), geometry_.sideways);
+}
+
 // ---- Layout and repainting
 
 void ListBoxController::layOutLater() {
@@ -186,6 +198,7 @@ void ListBoxController::layOut() {
     if (geometry_.count != before.count || geometry_.item != before.item || geometry_.area != before.area ||
         geometry_.top != before.top || geometry_.sideways != before.sideways)
         updateAll();
+    tellTopIfMoved();
 }
 
 void ListBoxController::showScroll() {
@@ -204,6 +217,14 @@ void ListBoxController::scrollTo(std::size_t top, LONG sideways) {
     geometry_.sideways = sideways;
     showScroll();
     updateAll();
+    tellTopIfMoved();
+}
+
+void ListBoxController::tellTopIfMoved() {
+    if (geometry_.top == toldTop_) return;
+    const std::size_t before = toldTop_;
+    toldTop_ = geometry_.top;
+    content_.tellTopChanged(toldTop_, before);
 }
 
 void ListBoxController::updateRow(std::size_t row) {

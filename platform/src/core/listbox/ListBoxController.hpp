@@ -65,6 +65,8 @@ public:
 
     void setTop(std::size_t index);
     std::size_t top();
+    std::size_t rowsPerPage();
+    void makeVisible(std::size_t row);
 
     IWindowHandle handle() const override { return content_.handle(); }
     void nativeWindowDestroyed() override;
@@ -106,6 +108,8 @@ private:
     }
     void showScroll();
     void scrollTo(std::size_t top, LONG sideways);
+    // Tells the program when the top row is another than it was last told.
+    void tellTopIfMoved();
     void updateRow(std::size_t row);
     void updateAll();
     PixelRect area() const { return PixelRect{0, 0, int(geometry_.area.width), int(geometry_.area.height)}; }
@@ -138,6 +142,7 @@ private:
     IListBox::SelectionStyle style_ = IListBox::SelectionStyle::single;
     RowSelection selection_;
     RowGeometry geometry_;
+    std::size_t toldTop_ = 0;  // the top row the program was told of last
     TypeAhead typeAhead_;
     bool hasFocus_ = false;
     bool layoutPending_ = false;

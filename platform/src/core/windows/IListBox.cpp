@@ -178,6 +178,16 @@ std::size_t IListBox::top() const {
     return record && record->list() ? record->controller().top() : 0;
 }
 
+std::size_t IListBox::itemsPerPage() const {
+    ListBoxWindow* record = ListBoxWindow::of(handle());
+    return record && record->list() ? record->controller().rowsPerPage() : 0;
+}
+
+IListBox& IListBox::makeVisible(std::size_t index) {
+    if (ListBoxWindow* record = ListBoxWindow::of(handle())) record->controller().makeVisible(index);
+    return *this;
+}
+
 IColor IListBox::foregroundColor() const { return colorOf(handle(), ColorRole::foreground); }
 
 IColor IListBox::backgroundColor() const { return colorOf(handle(), ColorRole::background); }

@@ -3,6 +3,7 @@
 #include "core/drawing/PaintingPresentationSpace.hpp"
 #include "core/windows/HandlerChain.hpp"
 
+#include <platform/IListBoxScrollHandler.hpp>
 #include <platform/IListBoxSelectHandler.hpp>
 
 #include <algorithm>
@@ -102,5 +103,10 @@ void ListBoxWindow::tellSelectionChanged(std::optional<std::size_t> row) {
 void ListBoxWindow::tellActivated(std::size_t row) {
     IListBoxSelectEvent event(row, wrapper());
     askHandlers<IListBoxSelectHandler>(*this, "itemActivated", [&](IListBoxSelectHandler& h) { return h.itemActivated(event); });
+}
+
+void ListBoxWindow::tellTopChanged(std::size_t top, std::size_t before) {
+    IListBoxScrollEvent event(top, before, wrapper());
+    askHandlers<IListBoxScrollHandler>(*this, "topChanged", [&](IListBoxScrollHandler& h) { return h.topChanged(event); });
 }
 

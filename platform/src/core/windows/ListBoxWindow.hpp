@@ -58,6 +58,7 @@ public:
     std::vector<IListBoxColumnsEvent::Column> askColumns() override;
     void tellSelectionChanged(std::optional<std::size_t> row) override;
     void tellActivated(std::size_t row) override;
+    void tellTopChanged(std::size_t top, std::size_t before) override;
 
 private:
     ItemStore items_;
