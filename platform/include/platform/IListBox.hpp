@@ -26,7 +26,9 @@
 /// goes. All calls run on the GUI thread only.
 ///
 /// Besides the select handlers (IListBoxSelectHandler), a list box tells
-/// scroll handlers (IListBoxScrollHandler) of a new top item.
+/// keyboard handlers (IKeyboardHandler) and mouse handlers (IMouseHandler) of
+/// its input before it acts on it, and scroll handlers
+/// (IListBoxScrollHandler) of a new top item.
 class PLATFORM_EXPORT IListBox : public IWindow {
 public:
     /// The style flags a list box window is made with.

@@ -86,7 +86,9 @@ public:
     virtual void pointerPressed(const PointerInput& press) = 0;
     // The second press of a double click, in place of its press.
     virtual void pointerDoublePressed(const PointerInput& press) = 0;
+    virtual void pointerReleased(const PointerInput& release) = 0;
     virtual void wheelTurned(const WheelInput& wheel) = 0;
+    virtual void contextMenuRequested(const ContextMenuInput& request) = 0;
     virtual void focusChanged(bool hasFocus) = 0;
     // The item area has a new size, or the window's font changed.
     virtual void areaResized(ISize size) = 0;

@@ -1,8 +1,9 @@
 // The rules of a list box. Input comes in as the peer reports it
-// (keyPressed, pointerPressed, wheelTurned, ...), is given its meaning here
-// (KeyMeaning, SelectionGesture, RowGeometry), and ends in one of a few
-// changes: the selection and the current row (act, then selectionChanged),
-// or the rows shown (scrollTo). Each change asks the peer to repaint what it touched,
+// (keyPressed, pointerPressed, wheelTurned, ...), goes to the program's
+// keyboard and mouse handlers first, is given its meaning here (KeyMeaning,
+// SelectionGesture, RowGeometry), and ends in one of a few changes: the
+// selection and the current row (act, then selectionChanged), or the rows
+// shown (scrollTo). Each change asks the peer to repaint what it touched,
 // tells assistive tools, and tells the program's handlers last. Painting
 // walks the rows shown, has the owner draw each, and marks the current row.
 #include "core/listbox/ListBoxController.hpp"
@@ -22,6 +23,7 @@
 namespace {
 
 using Kind = AccessibleChange::Kind;
+using ButtonAction = ListBoxContent::ButtonAction;
 using Style = IListBox::SelectionStyle;
 
 constexpr int eighthsPerNotch = 120;
@@ -312,6 +314,7 @@ void ListBoxController::announce(AccessibleChange::Kind kind, std::size_t row, s
 // ---- Input
 
 bool ListBoxController::keyPressed(const KeyInput& key) {
+    if (content_.tellKey(key)) return true;
     using Action = KeyMeaning::Action;
     const KeyMeaning meaning = meaningOf(key);
     switch (meaning.action) {
@@ -385,19 +388,47 @@ void ListBoxController::press(const PointerInput& press) {
     act(keepsSelection ? SelectionEffect::none : effectOfClick(style_, press.modifiers), *row, true);
 }
 
-void ListBoxController::pointerPressed(const PointerInput& pressed) { press(pressed); }
+ListBoxContent::PointerPlace ListBoxController::placeOf(PixelPoint at) {
+    return {IPoint{at.x, LONG(geometry_.area.height) - 1 - at.y}, geometry_.rowAt(at)};
+}
+
+void ListBoxController::pointerPressed(const PointerInput& pressed) {
+    ensureLaidOut();
+    if (!content_.tellButton(ButtonAction::pressed, pressed, placeOf(pressed.at))) press(pressed);
+}
 
 void ListBoxController::pointerDoublePressed(const PointerInput& pressed) {
     ensureLaidOut();
+    if (content_.tellButton(ButtonAction::doubleClicked, pressed, placeOf(pressed.at))) return;
+    ensureLaidOut();  // again: the handlers may have changed the list
     const std::optional<std::size_t> row = geometry_.rowAt(pressed.at);
     if (row != current()) press(pressed);
     if (row && pressed.button == PointerButton::left) content_.tellActivated(*row);
+}
+
+void ListBoxController::pointerReleased(const PointerInput& released) {
+    ensureLaidOut();
+    content_.tellButton(ButtonAction::released, released, placeOf(released.at));
+}
+
+// By the keyboard, the menu is about the current row, where it shows.
+void ListBoxController::contextMenuRequested(const ContextMenuInput& request) {
+    ensureLaidOut();
+    if (!request.byKeyboard) return content_.tellContextMenu(request, placeOf(request.at));
+    const std::optional<std::size_t> row = current();
+    const PixelRect shown = row ? overlap(geometry_.rowRect(*row), area()) : PixelRect{};
+    const PixelRect around = isEmpty(shown) ? area() : shown;
+    ListBoxContent::PointerPlace place = placeOf(PixelPoint{around.left + around.width / 2, around.top + around.height / 2});
+    place.row = row;
+    content_.tellContextMenu(request, place);
 }
 
 // A notch scrolls the desktop's rows, with Ctrl or Shift a page; turns of
 // less than a notch add up.
 void ListBoxController::wheelTurned(const WheelInput& wheel) {
     ensureLaidOut();
+    if (content_.tellWheel(wheel, placeOf(wheel.at))) return;
+    ensureLaidOut();  // again: the handlers may have changed the list
     const bool byPages = wheel.modifiers & (modifier::control | modifier::shift);
     const long long rowsPerNotch = byPages ? (long long)geometry_.rowsPerPage() : guiBackend().inputSettings().wheelRows;
     if ((pendingWheel_ > 0 && wheel.along < 0) || (pendingWheel_ < 0 && wheel.along > 0)) pendingWheel_ = 0;

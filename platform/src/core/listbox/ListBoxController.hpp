@@ -22,7 +22,8 @@
 // sideways, what every key, click and turn of the wheel means, finding a row
 // by typing, copying, painting the rows with the mark of the current row,
 // and what assistive tools read and may do. Its peer only shows it and
-// reports input.
+// reports input, which the program's keyboard and mouse handlers hear of
+// first.
 //
 // The program's calls come in through the window's record (ListBoxWindow),
 // the peer's through ListBoxOwner. The item size is asked anew at each
@@ -73,7 +74,9 @@ public:
     bool keyPressed(const KeyInput& key) override;
     void pointerPressed(const PointerInput& press) override;
     void pointerDoublePressed(const PointerInput& press) override;
+    void pointerReleased(const PointerInput& release) override;
     void wheelTurned(const WheelInput& wheel) override;
+    void contextMenuRequested(const ContextMenuInput& request) override;
     void focusChanged(bool hasFocus) override;
     void areaResized(ISize size) override;
     void fontChanged() override { remeasure(); }
@@ -129,6 +132,8 @@ private:
     void copySelected();
     void typed(std::string_view text);
     void press(const PointerInput& press);
+    // Where the pointer is, as the program's handlers are told.
+    ListBoxContent::PointerPlace placeOf(PixelPoint at);
 
     void drawRow(Canvas& canvas, std::size_t row, const PixelRect& rect, ULONG markDots, ULONG markGaps);
     // The fields of item row, in order; valid until the next call or until

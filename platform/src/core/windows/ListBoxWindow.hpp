@@ -59,6 +59,10 @@ public:
     void tellSelectionChanged(std::optional<std::size_t> row) override;
     void tellActivated(std::size_t row) override;
     void tellTopChanged(std::size_t top, std::size_t before) override;
+    bool tellKey(const KeyInput& key) override;
+    bool tellButton(ButtonAction action, const PointerInput& input, const PointerPlace& place) override;
+    bool tellWheel(const WheelInput& wheel, const PointerPlace& place) override;
+    void tellContextMenu(const ContextMenuInput& request, const PointerPlace& place) override;
 
 private:
     ItemStore items_;
