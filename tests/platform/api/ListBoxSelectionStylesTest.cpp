@@ -134,8 +134,10 @@ INSTANTIATE_TEST_SUITE_P(
                     {click(2), key(Key::Down, ctrl), key(Key::Down, ctrl), key(Key::Space, shift)}, rowsFrom(2, 4)},
         GestureCase{"extendedShiftEndReachesTheLastRow", Style::extended, {click(95), key(Key::End, shift)},
                     rowsFrom(95, itemCount - 1)},
-        GestureCase{"extendedShiftBeforeAnyRowIsChosenStartsAtTheFirst", Style::extended, {key(Key::Down, shift)},
-                    rowsFrom(0, 1)},
+        // The fault it catches: the anchor went along with the current row
+        // until a row was clicked, so a second Shift+Down lost the first row.
+        GestureCase{"extendedShiftBeforeAnyRowIsChosenKeepsTheFirstAsTheAnchor", Style::extended,
+                    {key(Key::Down, shift), key(Key::Down, shift)}, rowsFrom(0, 2)},
         GestureCase{"extendedCtrlASelectsEveryRow", Style::extended, {click(2), selectAllKeys()}, rowsFrom(0, itemCount - 1)}),
     [](const auto& info) { return std::string(info.param.shows); });
 

@@ -272,7 +272,9 @@ void ListBoxController::act(SelectionEffect effect, std::size_t row, bool shown)
     case Effect::rangeOnly: change = selection_.selectOnly(low, high); break;
     case Effect::addRange: change = selection_.set(low, high, true); break;
     }
-    if (effect == Effect::selectOnly || effect == Effect::toggle || effect == Effect::add) selection_.setAnchor(row);
+    // A range pins its anchor, which until then may have been the current row.
+    if (effect == Effect::rangeOnly || effect == Effect::addRange) selection_.setAnchor(anchor);
+    else if (effect != Effect::none) selection_.setAnchor(row);
     selection_.makeCurrent(row);
     selectionChanged(change, currentBefore, shown ? std::optional<std::size_t>(row) : std::nullopt);
 }
