@@ -21,6 +21,8 @@ public:
 
     /// A key was pressed. Answering true consumes it: the window does not act
     /// on it (a list box neither moves, selects, copies nor finds a row by
-    /// it) and it goes no further. The base answers false.
+    /// it) and it goes no further. The context-menu key asks the mouse
+    /// handlers for a context menu as well (IMouseHandler::contextMenuRequested()),
+    /// whatever this answers. The base answers false.
     virtual bool keyPressed(IKeyboardEvent& event);
 };

@@ -56,11 +56,11 @@ public:
     /// multipleSelect.
     static const Style extendedSelect;
 
-    /// How a person selects items; see the main page's list of keys and
-    /// pointer actions for what each key and click does in each.
+    /// How a person selects items with the keys and the pointer.
     enum class SelectionStyle {
         /// One item at a time: a click or a key that moves selects the item
-        /// it lands on, and only it. The style a list box starts with.
+        /// it lands on, and only it. The style of a list box made without
+        /// multipleSelect or extendedSelect.
         single,
         /// Any number of items: a click or Space switches one item's
         /// selection and leaves the others; the keys that move only move
