@@ -1,6 +1,7 @@
 #include "Accounts.hpp"
 
 #include <cerrno>
+#include <cstdint>
 #include <fstream>
 #include <system_error>
 
@@ -43,4 +44,13 @@ std::string rowText(const Account& account) {
         row += account.fields[i].empty() ? " " : account.fields[i];
     }
     return row;
+}
+
+void addAccounts(IListBox& list, const std::vector<Account>& accounts) {
+    for (const Account& account : accounts)
+        list.setItemData(list.addItem(rowText(account).c_str()), reinterpret_cast<std::uintptr_t>(&account));
+}
+
+const Account* accountOf(const IListBox& list, std::size_t index) {
+    return reinterpret_cast<const Account*>(list.itemData(index));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <platform/IListBox.hpp>
+
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -20,3 +22,9 @@ std::vector<Account> readAccounts(const std::string& path);
 
 // The account as the text of a ColumnListBox item whose delimiter is ':'.
 std::string rowText(const Account& account);
+
+// Appends each account to the list, with the account as the item's data.
+// The accounts must outlive the list's items.
+void addAccounts(IListBox& list, const std::vector<Account>& accounts);
+// The account of the list's item index; null outside the list.
+const Account* accountOf(const IListBox& list, std::size_t index);

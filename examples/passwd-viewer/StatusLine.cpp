@@ -13,19 +13,28 @@ std::string describe(const Account& account) {
 
 }  // namespace
 
-StatusLine::StatusLine(IFrameWindow& frame, const std::vector<Account>& accounts, const std::string& path)
-    : frame_(frame), accounts_(accounts), summary_(std::to_string(accounts.size()) + " accounts in " + path) {
-    show(summary_);
+StatusLine::StatusLine(IFrameWindow& frame, IListBox& list, std::size_t fileAccounts, const std::string& path)
+    : frame_(frame), list_(list), fileAccounts_(fileAccounts), path_(path) {
+    show(summary());
 }
 
 bool StatusLine::selectionChanged(IListBoxSelectEvent& event) {
-    show(event.index() < accounts_.size() ? describe(accounts_[event.index()]) : summary_);
+    const std::size_t selected = list_.selectedCount();
+    if (selected > 1) show(std::to_string(selected) + " accounts selected");
+    else if (const Account* account = accountOf(list_, event.index())) show(describe(*account));
+    else show(summary());
     return true;
 }
 
 bool StatusLine::itemActivated(IListBoxSelectEvent& event) {
-    if (event.index() < accounts_.size()) show(accounts_[event.index()].line);
+    if (const Account* account = accountOf(list_, event.index())) show(account->line);
     return true;
+}
+
+// "4 accounts in /etc/passwd", or "3 of 4 ..." once some are out of the view.
+std::string StatusLine::summary() const {
+    const std::string shown = list_.count() == fileAccounts_ ? "" : std::to_string(list_.count()) + " of ";
+    return shown + std::to_string(fileAccounts_) + " accounts in " + path_;
 }
 
 void StatusLine::show(const std::string& text) { frame_.setTitle(IString(text)); }

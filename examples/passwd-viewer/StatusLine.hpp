@@ -3,28 +3,31 @@
 #include "Accounts.hpp"
 
 #include <platform/IFrameWindow.hpp>
+#include <platform/IListBox.hpp>
 #include <platform/IListBoxSelectHandler.hpp>
 
 #include <string>
-#include <vector>
 
 // The platform has no static text control to put a status line under the
 // table, so the frame's title serves as one. It tells how many accounts the
-// file holds, the selected account's uid, home and shell, or, once the
-// account is activated (Enter or a double click), its line as the file
-// holds it.
+// list shows of the file's, the selected account's uid, home and shell (or
+// how many are selected), or, once an account is activated (Enter or a
+// double click), its line as the file holds it. Each row of the list keeps
+// its Account as its item data (accountOf).
 class StatusLine : public IListBoxSelectHandler {
 public:
-    // accounts are the list's rows, in its order; both must outlive the handler.
-    StatusLine(IFrameWindow& frame, const std::vector<Account>& accounts, const std::string& path);
+    // fileAccounts: how many the file holds. frame and list must outlive the handler.
+    StatusLine(IFrameWindow& frame, IListBox& list, std::size_t fileAccounts, const std::string& path);
 
     bool selectionChanged(IListBoxSelectEvent& event) override;
     bool itemActivated(IListBoxSelectEvent& event) override;
 
 private:
     void show(const std::string& text);
+    std::string summary() const;
 
     IFrameWindow& frame_;
-    const std::vector<Account>& accounts_;
-    std::string summary_;
+    IListBox& list_;
+    std::size_t fileAccounts_;
+    std::string path_;
 };

@@ -1,10 +1,13 @@
 // passwd-viewer [FILE]: shows /etc/passwd, or FILE in the same format, as a
 // table of its seven fields: name, password, uid, gid, comment, home and
 // shell. Selecting an account tells its uid, home and shell in the title bar;
-// Enter or a double click shows its line there as the file holds it.
+// Enter or a double click shows its line there as the file holds it. Shift
+// and Ctrl select several accounts, which Ctrl+C copies at once, a line
+// each; Delete takes the selected accounts out of the view, not the file.
 
 #include "AccountColumns.hpp"
 #include "Accounts.hpp"
+#include "DeleteKey.hpp"
 #include "StatusLine.hpp"
 
 #include <torvanel/ColumnListBox.hpp>
@@ -22,15 +25,17 @@ namespace {
 
 // Shows the accounts until the window is closed.
 void showAccounts(const std::vector<Account>& accounts, const std::string& path) {
-    // The frame first: the list goes before it, and the status line before both.
+    // The frame first: the list goes before it, and the handlers before both.
     IFrameWindow frame(1);
-    ColumnListBox list(1, &frame, &frame, IRectangle(), IListBox::defaultStyle());
+    ColumnListBox list(1, &frame, &frame, IRectangle(), IListBox::defaultStyle() | IListBox::extendedSelect);
     list.setGridStyle(ColumnListBox::vertLines | ColumnListBox::horzLines);
     addAccountColumns(list, accounts);
-    for (const Account& account : accounts) list.addItem(rowText(account).c_str());
+    addAccounts(list, accounts);
 
-    StatusLine status(frame, accounts, path);
+    StatusLine status(frame, list, accounts.size(), path);
     status.handleEventsFor(&list);
+    DeleteKey deleteKey(list);
+    deleteKey.handleEventsFor(&list);
 
     frame.setClient(&list);
     frame.moveSizeTo(IRectangle(100, 100, 860, 520));

@@ -18,6 +18,15 @@ std::string titleOnceItIs(VirtualDisplay& display, unsigned long window, const s
     }
 }
 
+std::optional<std::string> clipboardOnceItIs(VirtualDisplay& display, const std::string& expected) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    for (;;) {
+        std::optional<std::string> text = display.clipboardText();
+        if (text == expected || std::chrono::steady_clock::now() >= deadline) return text;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
 // A row's pixel rows run from its top to its grid line. The mark of the
 // keyboard's row lies on the second of them and on the last above the line,
 // and on the pixel column right of the table's left edge.

@@ -6,12 +6,16 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 // The window's title as other programs read it, once it is `expected`, or as
 // it is when that takes too long.
 std::string titleOnceItIs(VirtualDisplay& display, unsigned long window, const std::string& expected);
+// What other programs read from the clipboard once it is `expected`, or as
+// it is when that takes too long.
+std::optional<std::string> clipboardOnceItIs(VirtualDisplay& display, const std::string& expected);
 
 // A picture of a ColumnListBox with horizontal and vertical grid lines, taken
 // while no row is selected, read as a table: the cells lie between the lines.

@@ -1,8 +1,9 @@
 // The passwd viewer example as a person uses it: it shows a passwd file of
 // the test's own, empty fields included, each field in its column; the
 // title bar tells the selected account and, once it is activated, its line;
-// and it ends with 0 when closed, with 1 and a message when it cannot show
-// the file.
+// Shift selects several accounts, Ctrl+C copies them at once and Delete
+// takes them out of the view, not out of the file; and it ends with 0 when
+// closed, with 1 and a message when it cannot show the file.
 
 #include "ChildProcess.hpp"
 #include "ExampleWindow.hpp"
@@ -14,6 +15,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -83,6 +85,54 @@ TEST_F(PasswdViewer, TheTitleTellsTheSelectedAccountAndTheLineOfAnActivatedOne) 
     EXPECT_EQ(titleOnceItIs(display, viewer.window(), "4 accounts in " + path_), "4 accounts in " + path_);
 
     EXPECT_EQ(viewer.close(), 0) << viewer.standardError();
+}
+
+std::string fileText(const std::string& path) {
+    std::ifstream file(path);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+TEST_F(PasswdViewer, ShiftSelectsSeveralAccountsAndCopyTakesThemAtOnceALineEach) {
+    VirtualDisplay display;
+    ViewerRun viewer(display, {path_});
+    ASSERT_EQ(TableCells(viewer.picture([](const Image& image) { return rowsOf(image) == 4; })).rows(), 4u);
+
+    // From the first row, where the keyboard starts, to the third.
+    viewer.pressKeys("shift+Down");
+    viewer.pressKeys("shift+Down");
+    EXPECT_EQ(titleOnceItIs(display, viewer.window(), "3 accounts selected"), "3 accounts selected");
+    viewer.pressKeys("ctrl+c");
+    // Each account's fields as the table shows them, TAB between them; an empty field is empty.
+    const std::string copied = "root\tx\t0\t0\troot\t/root\t/bin/bash\n"
+                               "daemon\tx\t1\t1\t\t/usr/sbin\t/usr/sbin/nologin\n"
+                               "nobody\tx\t65534\t65534\t\t\t/usr/sbin/nologin";
+    EXPECT_EQ(clipboardOnceItIs(display, copied), copied);
+    EXPECT_EQ(viewer.close(), 0) << viewer.standardError();
+}
+
+TEST_F(PasswdViewer, DeleteTakesTheSelectedAccountsOutOfTheViewAndLeavesTheFile) {
+    const std::string before = fileText(path_);
+    VirtualDisplay display;
+    ViewerRun viewer(display, {path_});
+    ASSERT_EQ(TableCells(viewer.picture([](const Image& image) { return rowsOf(image) == 4; })).rows(), 4u);
+
+    viewer.pressKeys("Down");
+    viewer.pressKeys("shift+Down");
+    EXPECT_EQ(titleOnceItIs(display, viewer.window(), "2 accounts selected"), "2 accounts selected");
+    viewer.pressKeys("Delete");
+    // The account after them is selected, for the next Delete.
+    const std::string guest = "guest \u2014 uid 1001, /home/guest";
+    EXPECT_EQ(titleOnceItIs(display, viewer.window(), guest), guest);
+    viewer.pressKeys("ctrl+space");
+    const std::string summary = "2 of 4 accounts in " + path_;
+    EXPECT_EQ(titleOnceItIs(display, viewer.window(), summary), summary);
+
+    const TableCells table(viewer.picture([](const Image& image) { return rowsOf(image) == 2; }));
+    ASSERT_EQ(table.rows(), 2u);
+    EXPECT_EQ(table.textPattern(0), textInColumns[0]) << passwdLines[0];
+    EXPECT_EQ(table.textPattern(1), textInColumns[3]) << passwdLines[3];
+    EXPECT_EQ(viewer.close(), 0) << viewer.standardError();
+    EXPECT_EQ(fileText(path_), before);
 }
 
 TEST_F(PasswdViewer, SaysWhyItCannotShowTheFileAndEndsWithStatusOne) {

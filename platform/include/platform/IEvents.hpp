@@ -82,12 +82,29 @@ class IListBoxSelectEvent : public IEvent {
 public:
     /// An event about item index of window's list.
     explicit IListBoxSelectEvent(std::size_t index, IWindow* window = nullptr) : IEvent(window), index_(index) {}
-    /// The item now selected, or activated; std::size_t(-1) (IListBox::notFound)
-    /// when nothing is selected any more.
+    /// The item now selected (the first, when several are), or the item
+    /// activated; std::size_t(-1) (IListBox::notFound) when nothing is
+    /// selected any more.
     std::size_t index() const noexcept { return index_; }
 
 private:
     std::size_t index_;
+};
+
+/// A list box scrolled to another first item.
+class IListBoxScrollEvent : public IEvent {
+public:
+    /// An event about window's first item shown going from previousTop to top.
+    IListBoxScrollEvent(std::size_t top, std::size_t previousTop, IWindow* window = nullptr)
+        : IEvent(window), top_(top), previous_(previousTop) {}
+    /// The index of the first item shown now (IListBox::top()).
+    std::size_t top() const noexcept { return top_; }
+    /// The index of the first item shown before.
+    std::size_t previousTop() const noexcept { return previous_; }
+
+private:
+    std::size_t top_;
+    std::size_t previous_;
 };
 
 /// A frame window is about to close.

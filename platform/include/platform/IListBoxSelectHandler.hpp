@@ -18,13 +18,16 @@ class PLATFORM_EXPORT IListBoxSelectHandler : public IHandler {
 public:
     ~IListBoxSelectHandler() override;
 
-    /// The list box's selection() answers something else than before: another
-    /// item, nothing, or the same item at another index after an item was
-    /// inserted or removed before it. Whatever changed it is told alike: a
-    /// click, a key, IListBox::select(), an edit of the items. Answers whether
-    /// the event was handled; the base answers false.
+    /// The list box's selectedItems() answers something else than before:
+    /// other items, more, fewer, none, or the same items at other indexes
+    /// after an item was inserted or removed before them. Whatever changed it
+    /// is told alike, once: a click, a key, IListBox::select() and the other
+    /// calls on the selection, an edit of the items. The event tells the
+    /// first item selected now (IListBox::selection()). Answers whether the
+    /// event was handled; the base answers false.
     virtual bool selectionChanged(IListBoxSelectEvent& event);
-    /// A person double-clicked an item, or pressed Enter while an item was
-    /// selected. Answers whether the event was handled; the base answers false.
+    /// A person double-clicked an item, or pressed Enter while the item the
+    /// keyboard is on was selected. Answers whether the event was handled;
+    /// the base answers false.
     virtual bool itemActivated(IListBoxSelectEvent& event);
 };

@@ -1,7 +1,9 @@
-// The copy key puts the selected item's text on the clipboard.
+// The copy key puts the selected items' text on the clipboard, one a line.
 #include "WindowTestSupport.hpp"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace {
 
@@ -38,6 +40,17 @@ TEST_P(Copying, WithoutASelectionLeavesTheClipboardAlone) {
     ASSERT_EQ(box.list.selection(), IListBox::notFound);
     copy();
     EXPECT_EQ(TestDriver::clipboardText(), "before");
+}
+
+TEST_P(Copying, PutsEverySelectedItemOnALineOfItsOwnInTheListsOrder) {
+    box.list.setSelectionStyle(IListBox::SelectionStyle::multiple);
+    box.list.addItem("two\nlines");
+    box.list.setSelected(3).setSelected(2).setSelected(0);
+    copy();
+    EXPECT_EQ(TestDriver::clipboardText(), "first\n  spaced  \ntwo lines") << "a line end inside a row would part it in two";
+    box.list.selectAll();
+    copy();
+    EXPECT_EQ(TestDriver::clipboardText(), std::string("first\n") + tabbedText + "\n  spaced  \ntwo lines");
 }
 
 INSTANTIATE_TEST_SUITE_P(, Copying, testing::Values(true, false),

@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -182,6 +183,64 @@ TEST(ItemStore, EditsAtRandomMatchAVectorOfStrings) {
     }
 }
 
+// Each item's value goes wherever its text goes: many edits at random,
+// checked against a vector of (text, value) pairs doing the same.
+TEST(ItemStore, ItemDataFollowsItsItemThroughEditsAtRandom) {
+    std::mt19937 random(13);
+    std::vector<std::pair<std::string, std::uintptr_t>> reference;
+    ItemStore store(anyCount);
+    for (int step = 0; step < 3000; ++step) {
+        const std::size_t count = reference.size();
+        const std::size_t at = random() % (count + 1);
+        switch (count == 0 ? 0 : random() % 5) {
+        case 0:
+            store.insert(at, std::to_string(step));
+            reference.insert(reference.begin() + std::ptrdiff_t(at), {std::to_string(step), 0});
+            break;
+        case 1:
+            store.remove(at % count);
+            reference.erase(reference.begin() + std::ptrdiff_t(at % count));
+            break;
+        case 2:
+            store.replace(at % count, "replaced");
+            reference[at % count].first = "replaced";
+            break;
+        default:
+            // Zero now and then, which is what an item without a value reads as.
+            const std::uintptr_t value = random() % 3 == 0 ? 0 : std::uintptr_t(step) + 1;
+            store.setData(at % count, value);
+            reference[at % count].second = value;
+            break;
+        }
+        ASSERT_EQ(store.count(), reference.size());
+        for (std::size_t i = 0; i < reference.size(); ++i) {
+            ASSERT_EQ(store.text(i), reference[i].first) << "step " << step << ", item " << i;
+            ASSERT_EQ(store.data(i), reference[i].second) << "step " << step << ", item " << i;
+        }
+        ASSERT_LE(store.dataHeldCount(), store.count()) << "a value is held for an item that is gone";
+    }
+}
+
+// A list of a hundred million rows that sets no value must not pay eight
+// bytes a row for the chance; one that sets a value pays up to that item.
+TEST(ItemStore, ItemDataTakesRoomOnlyUpToTheLastItemGivenAValue) {
+    ItemStore store(anyCount);
+    for (int i = 0; i < 100'000; ++i) store.append("row");
+    EXPECT_EQ(store.dataHeldCount(), 0u);
+    store.setData(50'000, 0);
+    EXPECT_EQ(store.dataHeldCount(), 0u) << "a zero is what every item reads as already";
+    store.setData(9, 1);
+    EXPECT_EQ(store.dataHeldCount(), 10u);
+    store.append("more");
+    store.insert(5'000, "inserted behind the values");
+    EXPECT_EQ(store.dataHeldCount(), 10u);
+    store.insert(0, "inserted before them");
+    EXPECT_EQ(store.dataHeldCount(), 11u);
+    EXPECT_EQ(store.data(10), 1u);
+    store.clear();
+    EXPECT_EQ(store.dataHeldCount(), 0u);
+}
+
 TEST(ItemStore, AnEditOutsideTheListThrowsAndChangesNothing) {
     ItemStore store(anyCount);
     fill(store, {"a", "b"});
@@ -189,7 +248,9 @@ TEST(ItemStore, AnEditOutsideTheListThrowsAndChangesNothing) {
     EXPECT_THROW(store.remove(2), std::out_of_range);
     EXPECT_THROW(store.replace(2, "x"), std::out_of_range);
     EXPECT_THROW(store.remove(std::size_t(-1)), std::out_of_range);
+    EXPECT_THROW(store.setData(2, 1), std::out_of_range);
     EXPECT_EQ(textsOf(store), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(store.dataHeldCount(), 0u);
 }
 
 TEST(ItemStore, AnInsertIntoAFullStoreThrowsAndChangesNothing) {

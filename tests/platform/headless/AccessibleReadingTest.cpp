@@ -102,4 +102,25 @@ TEST_F(AccessibleReading, SelectingAndDeselectingAnswerWhatCameOfIt) {
     EXPECT_EQ(box.list.selection(), IListBox::notFound);
 }
 
+// Tools see the same rows selected as the program, and where several may
+// be selected, a tool's selection adds a row as Ctrl+click does.
+TEST_F(AccessibleReading, ToolsSeeAndChangeSeveralSelectedRows) {
+    EXPECT_FALSE(tool().isAccessibleMultiSelectable());
+    box.list.setSelectionStyle(IListBox::SelectionStyle::extended);
+    EXPECT_TRUE(tool().isAccessibleMultiSelectable());
+    box.list.setSelected(2).setSelected(9);
+    EXPECT_EQ(tool().accessibleSelectedRows(), (std::vector<std::size_t>{2, 9}));
+    EXPECT_EQ(tool().accessibleSelectedCount(), 2u);
+    EXPECT_TRUE(tool().accessibleCellState(9, 1).selected) << "every cell of a selected row";
+
+    EXPECT_TRUE(tool().accessibleSelect(5));
+    EXPECT_EQ(box.list.selectedItems(), (std::vector<std::size_t>{2, 5, 9}));
+    EXPECT_EQ(tool().accessibleCurrentRow(), 5u);
+    EXPECT_TRUE(tool().accessibleDeselect(2));
+    EXPECT_EQ(box.list.selectedItems(), (std::vector<std::size_t>{5, 9}));
+
+    box.list.selectAll();
+    EXPECT_EQ(tool().accessibleSelectedCount(), 40u);
+}
+
 }  // namespace

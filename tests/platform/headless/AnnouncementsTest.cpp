@@ -73,4 +73,31 @@ TEST_F(Announcements, RemovingTheRowWithTheKeyboardTellsOfTheRowTakingItsPlace) 
     EXPECT_EQ(heard(), (std::vector{change(Kind::rowsRemoved, 9), change(Kind::focused, 8)}));
 }
 
+// A row or two changing is told row by row, the deselected first; more at
+// once are told as one change within the list, which a tool reads again.
+TEST_F(Announcements, ManyRowsChangingAtOnceAreToldAsOneChange) {
+    box.list.setSelectionStyle(IListBox::SelectionStyle::extended);
+    TestDriver::click(box.list, {10, 20 * 2 + 5});
+    heard().clear();
+    TestDriver::click(box.list, {10, 20 * 6 + 5}, TestDriver::shift);
+    EXPECT_EQ(heard(), (std::vector{change(Kind::selectionWithin, 0, 0), change(Kind::focused, 6)}));
+    heard().clear();
+    TestDriver::click(box.list, {10, 20 * 8 + 5}, TestDriver::control);
+    EXPECT_EQ(heard(), (std::vector{change(Kind::selected, 8), change(Kind::focused, 8)}));
+    heard().clear();
+    box.list.selectAll();
+    box.list.deselectAll();
+    EXPECT_EQ(heard(), (std::vector{change(Kind::selectionWithin, 0, 0), change(Kind::selectionWithin, 0, 0)}));
+}
+
+// In the multiple style the keys move the keyboard's row and select nothing.
+TEST_F(Announcements, AKeyThatSelectsNothingTellsOnlyOfTheRowWithTheKeyboard) {
+    box.list.setSelectionStyle(IListBox::SelectionStyle::multiple);
+    box.list.setSelected(3);
+    heard().clear();
+    TestDriver::pressKey(box.list, Key::Down);
+    TestDriver::pressKey(box.list, Key::Space);
+    EXPECT_EQ(heard(), (std::vector{change(Kind::focused, 1), change(Kind::selected, 1)}));
+}
+
 }  // namespace

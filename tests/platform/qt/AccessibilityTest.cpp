@@ -111,6 +111,29 @@ TEST_F(Accessibility, OnlyTheRowsAToolAsksAboutAreRead) {
     for (std::size_t row : owner.asked) EXPECT_TRUE(row == 10 || row == 11 || row == rows - 1) << "read row " << row;
 }
 
+// A tool learns that it may select several rows, counts them without
+// listing them all, and adds one to them by selectRow.
+TEST_F(Accessibility, AListOfSeveralSelectedRowsTellsSoAndAddsTheRowsAToolSelects) {
+    FramedListBox box;
+    TwoColumnOwner owner;
+    owner.handleEventsFor(&box.list);
+    box.addItems(1000);
+    pumpEvents();
+    QAccessibleInterface* list = accessible(box.list);
+    QAccessibleTableInterface* table = list->tableInterface();
+    EXPECT_FALSE(list->state().multiSelectable);
+    box.list.setSelectionStyle(IListBox::SelectionStyle::multiple);
+    EXPECT_TRUE(list->state().multiSelectable);
+    box.list.selectAll();
+    EXPECT_EQ(table->selectedRowCount(), 1000);
+    EXPECT_EQ(table->selectedCellCount(), 2000);
+    box.list.deselectAll().setSelected(4);
+    EXPECT_TRUE(table->selectRow(7));
+    EXPECT_EQ(table->selectedRows(), (QList<int>{4, 7}));
+    EXPECT_TRUE(table->unselectRow(4));
+    EXPECT_EQ(box.list.selectedItems(), std::vector<std::size_t>{7});
+}
+
 class FailingOwner : public RecordingDrawHandler {
 public:
     bool queryItemText(IListBoxItemTextEvent&) override { throw std::runtime_error("no text today"); }

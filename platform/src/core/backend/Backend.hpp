@@ -87,7 +87,9 @@ public:
     virtual void pointerPressed(const PointerInput& press) = 0;
     // The second press of a double click, in place of its press.
     virtual void pointerDoublePressed(const PointerInput& press) = 0;
+    virtual void pointerReleased(const PointerInput& release) = 0;
     virtual void wheelTurned(const WheelInput& wheel) = 0;
+    virtual void contextMenuRequested(const ContextMenuInput& request) = 0;
     virtual void focusChanged(bool hasFocus) = 0;
     // The item area has a new size, or the window's font changed.
     virtual void areaResized(ISize size) = 0;
@@ -111,9 +113,14 @@ public:
     virtual AccessibleCellState accessibleCellState(std::size_t row, std::size_t column) = 0;
     virtual std::optional<std::pair<std::size_t, std::size_t>> accessibleCellAt(PixelPoint at) = 0;
     virtual std::vector<std::size_t> accessibleSelectedRows() = 0;
+    virtual std::size_t accessibleSelectedCount() = 0;
+    // Whether a tool may select more than one row.
+    virtual bool isAccessibleMultiSelectable() = 0;
     // The row the keyboard is on; none in an empty list.
     virtual std::optional<std::size_t> accessibleCurrentRow() = 0;
-    // What a tool may do, as the keyboard can; false when it changed nothing.
+    // What a tool may do, as the keyboard can: select a row (besides the
+    // others, where several may be) or deselect it; false for a row outside
+    // the list, or one to deselect that is not selected.
     virtual bool accessibleSelect(std::size_t row) = 0;
     virtual bool accessibleDeselect(std::size_t row) = 0;
 

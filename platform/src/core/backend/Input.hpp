@@ -26,8 +26,9 @@ enum class KeyCode {
     backspace,
     deleteKey,
     insert,
-    menu,  // the context-menu key
-    copy,  // a keyboard's own copy key
+    menu,      // the context-menu key
+    copy,      // a keyboard's own copy key
+    function,  // F1, F2 and on
 };
 
 namespace modifier {
@@ -42,11 +43,12 @@ struct KeyInput {
     unsigned modifiers = 0;  // modifier:: bits held
     std::string text;        // what the key types, UTF-8; empty for most keys that do not
     char32_t symbol = 0;     // a character key's own character, without modifiers (the c of Ctrl+C)
+    unsigned function = 0;   // the number of a function key: 1 for F1
 };
 
 enum class PointerButton { left, middle, right };
 
-// A press of a button over a window's area, in the area's pixels.
+// A press or release of a button over a window's area, in the area's pixels.
 struct PointerInput {
     PixelPoint at;
     PointerButton button = PointerButton::left;
@@ -59,6 +61,16 @@ struct WheelInput {
     PixelPoint at;
     int across = 0;
     int along = 0;
+    unsigned modifiers = 0;
+};
+
+// The desktop's gesture for a context menu, as its toolkit knows it: by the
+// pointer (a press or a release of the right button, by the desktop's
+// habit) at a point of the area, or by the keyboard (the context-menu key),
+// the point then meaning nothing.
+struct ContextMenuInput {
+    PixelPoint at;
+    bool byKeyboard = false;
     unsigned modifiers = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/items/MappedMemory.hpp"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <new>
@@ -30,6 +31,14 @@ public:
             memory_.reserve((size_ + count) * sizeof(T));
         }
         std::memcpy(static_cast<T*>(memory_.data()) + size_, values, count * sizeof(T));
+        size_ += count;
+    }
+    // count copies of value.
+    void appendCopies(T value, std::size_t count) {
+        if (count == 0) return;
+        if (count > std::size_t(-1) / sizeof(T) - size_) throw std::bad_alloc();
+        reserve(size_ + count);
+        std::fill_n(data() + size_, count, value);
         size_ += count;
     }
     void pop_back() noexcept { --size_; }

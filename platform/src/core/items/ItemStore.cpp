@@ -29,9 +29,11 @@ std::size_t ItemStore::insert(std::size_t index, std::string_view text) {
     requireRoom();
     // Room for the offsets first, so that nothing can fail once the bytes are in.
     ends_.reserve(count() + 1, std::uint64_t(bytes_.size()) + text.size());
+    data_.reserveInsert(index);
     const std::uint64_t at = begin(index);
     bytes_.insert(at, text.data(), text.size());
     ends_.insert(index, at + text.size(), text.size());
+    data_.inserted(index);
     generation_ = nextGeneration();
     return index;
 }
@@ -43,6 +45,7 @@ void ItemStore::remove(std::size_t index) {
     ends_.reserve(count(), bytes_.size());
     bytes_.erase(at, length);
     ends_.erase(index, -length);
+    data_.removed(index);
     generation_ = nextGeneration();
 }
 
@@ -60,6 +63,11 @@ void ItemStore::replace(std::size_t index, std::string_view text) {
     generation_ = nextGeneration();
 }
 
+void ItemStore::setData(std::size_t index, std::uintptr_t value) {
+    requireItem(index, count());
+    data_.set(index, value);
+}
+
 std::string_view ItemStore::text(std::size_t index) const noexcept {
     if (index >= ends_.size()) return {};
     std::uint64_t begin = index == 0 ? 0 : ends_[index - 1];
@@ -69,5 +77,6 @@ std::string_view ItemStore::text(std::size_t index) const noexcept {
 void ItemStore::clear() noexcept {
     bytes_.clear();
     ends_.clear();
+    data_.clear();
     generation_ = nextGeneration();
 }

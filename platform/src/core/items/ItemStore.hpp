@@ -2,6 +2,7 @@
 
 #include "core/items/GrowingArray.hpp"
 #include "core/items/GrowingOffsets.hpp"
+#include "core/items/ItemData.hpp"
 
 #include <cstddef>
 #include <cstdint>
@@ -17,6 +18,9 @@
 // costs in proportion to what lies behind the item (nothing at the end of the
 // list) and never copies what lies before it. Removed bytes stay the store's
 // memory until clear(). No text passed in may point into the store.
+//
+// Each item also has a value of pointer size (ItemData), 0 unless set, which
+// moves with it and goes with it; it takes no room until one is set.
 class ItemStore {
 public:
     // maxCount: as many items as the list box that shows them can address.
@@ -49,6 +53,13 @@ public:
     // The bytes of item index; valid until the store next changes.
     std::string_view text(std::size_t index) const noexcept;
     void clear() noexcept;
+    // The value kept with item index; 0 outside the list.
+    std::uintptr_t data(std::size_t index) const noexcept { return data_.at(index); }
+    // Throws std::out_of_range for an index outside the list and
+    // std::bad_alloc when memory runs out, changing nothing.
+    void setData(std::size_t index, std::uintptr_t value);
+    // The items whose values take room (ItemData::heldCount).
+    std::size_t dataHeldCount() const noexcept { return data_.heldCount(); }
     // A number that changes whenever an item already in the store changes or
     // moves (inserted, removed, replaced or cleared), not when one is
     // appended, and that no other store of the process had: equal numbers
@@ -66,6 +77,7 @@ private:
 
     GrowingArray<char> bytes_;
     GrowingOffsets ends_;
+    ItemData data_;
     std::size_t maxCount_;
     std::uint64_t generation_;
 };

@@ -16,10 +16,16 @@ bool isCopy(const KeyInput& key) {
     return key.code == KeyCode::insert || (key.code == KeyCode::character && (key.symbol == U'c' || key.symbol == U'C'));
 }
 
+bool isSelectAll(const KeyInput& key) {
+    const unsigned held = key.modifiers & (modifier::control | modifier::alt | modifier::meta);
+    return held == modifier::control && key.code == KeyCode::character && (key.symbol == U'a' || key.symbol == U'A');
+}
+
 }  // namespace
 
 KeyMeaning meaningOf(const KeyInput& key) noexcept {
     if (isCopy(key)) return {Action::copy};
+    if (isSelectAll(key)) return {Action::selectAll};
     switch (key.code) {
     case KeyCode::up: return {Action::move, CursorMove::up};
     case KeyCode::down: return {Action::move, CursorMove::down};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/backend/Canvas.hpp"
+#include "core/backend/Input.hpp"
 
 #include <platform/IGeometry.hpp>
 #include <platform/IListBoxTextEvents.hpp>
@@ -13,7 +14,7 @@
 class ItemStore;
 
 // What a list box's controller asks of its window's record: the items, what
-// the owner-draw handlers answer, and the program's select handlers to tell.
+// the owner-draw handlers answer, and the program's handlers to tell.
 class ListBoxContent {
 public:
     virtual IWindowHandle handle() const = 0;
@@ -35,10 +36,25 @@ public:
     virtual std::optional<IListBoxItemTextEvent> askItemText(std::size_t row) = 0;
     virtual std::vector<IListBoxColumnsEvent::Column> askColumns() = 0;
 
-    // What selection() answers changed; an item was activated. Told last, as a
-    // handler may change the list box again.
+    // The selection changed (row: the first selected now); an item was
+    // activated; the top row changed. Told last, as a handler may change the
+    // list box again.
     virtual void tellSelectionChanged(std::optional<std::size_t> row) = 0;
     virtual void tellActivated(std::size_t row) = 0;
+    virtual void tellTopChanged(std::size_t top, std::size_t before) = 0;
+
+    // Input, told to the program's keyboard and mouse handlers before the
+    // list box acts on it; true when one of them took it. Where the pointer
+    // was is told in space coordinates, with the row there.
+    struct PointerPlace {
+        IPoint at;
+        std::optional<std::size_t> row;
+    };
+    enum class ButtonAction { pressed, released, doubleClicked };
+    virtual bool tellKey(const KeyInput& key) = 0;
+    virtual bool tellButton(ButtonAction action, const PointerInput& input, const PointerPlace& place) = 0;
+    virtual bool tellWheel(const WheelInput& wheel, const PointerPlace& place) = 0;
+    virtual void tellContextMenu(const ContextMenuInput& request, const PointerPlace& place) = 0;
 
 protected:
     ~ListBoxContent() = default;

@@ -1,14 +1,16 @@
 // The rules of a list box. Input comes in as the peer reports it
-// (keyPressed, pointerPressed, wheelTurned, ...), is given its meaning here
-// (KeyMeaning, RowGeometry), and ends in one of a few changes: the selection
-// and the current row (changeSelection, moveCurrent), or the rows shown
-// (scrollTo). Each change asks the peer to repaint what it touched, tells
-// assistive tools, and tells the program's handlers last. Painting walks the
-// rows shown, has the owner draw each, and marks the current row.
+// (keyPressed, pointerPressed, wheelTurned, ...), goes to the program's
+// keyboard and mouse handlers first, is given its meaning here (KeyMeaning,
+// SelectionGesture, RowGeometry), and ends in one of a few changes: the
+// selection and the current row (act, then selectionChanged), or the rows
+// shown (scrollTo). Each change asks the peer to repaint what it touched,
+// tells assistive tools, and tells the program's handlers last. Painting
+// walks the rows shown, has the owner draw each, and marks the current row.
 #include "core/listbox/ListBoxController.hpp"
 
 #include "core/drawing/YUp.hpp"
 #include "core/items/ItemStore.hpp"
+#include "core/listbox/CopiedRows.hpp"
 #include "core/listbox/CopiedText.hpp"
 #include "core/listbox/KeyMeaning.hpp"
 #include "core/listbox/PlainItem.hpp"
@@ -21,6 +23,8 @@
 namespace {
 
 using Kind = AccessibleChange::Kind;
+using ButtonAction = ListBoxContent::ButtonAction;
+using Style = IListBox::SelectionStyle;
 
 constexpr int eighthsPerNotch = 120;
 
@@ -59,8 +63,7 @@ std::size_t ListBoxController::count() const { return content_.items().count(); 
 
 // A search by typing goes on from where it stopped only while the rows stay where they were.
 void ListBoxController::inserted(std::size_t index) {
-    const std::optional<std::size_t> before = selection_.selected();
-    selection_.inserted(index);
+    const bool moved = selection_.inserted(index);
     typeAhead_.forget();
     if (index < announcedRows_) {
         ++announcedRows_;
@@ -68,13 +71,12 @@ void ListBoxController::inserted(std::size_t index) {
     }
     layOutLater();
     updateAll();
-    if (selection_.selected() != before) content_.tellSelectionChanged(selection_.selected());
+    if (moved) content_.tellSelectionChanged(selection_.first());
 }
 
 void ListBoxController::removed(std::size_t index) {
-    const std::optional<std::size_t> before = selection_.selected();
     const std::optional<std::size_t> currentBefore = selection_.current(count() + 1);
-    selection_.removed(index, count());
+    const bool moved = selection_.removed(index, count());
     typeAhead_.forget();
     if (index < announcedRows_) {
         --announcedRows_;
@@ -83,7 +85,7 @@ void ListBoxController::removed(std::size_t index) {
     if (currentBefore == index && hasFocus_ && current()) announce(Kind::focused, *current());
     layOutLater();
     updateAll();
-    if (selection_.selected() != before) content_.tellSelectionChanged(selection_.selected());
+    if (moved) content_.tellSelectionChanged(selection_.first());
 }
 
 void ListBoxController::changed(std::size_t index) {
@@ -93,7 +95,7 @@ void ListBoxController::changed(std::size_t index) {
 }
 
 void ListBoxController::cleared() {
-    const std::optional<std::size_t> before = selection_.selected();
+    const bool hadSelection = selection_.count() > 0;
     selection_.cleared();
     typeAhead_.forget();
     announcedRows_ = 0;
@@ -101,7 +103,8 @@ void ListBoxController::cleared() {
     geometry_.top = 0;
     layOutLater();
     updateAll();
-    if (before) content_.tellSelectionChanged(std::nullopt);
+    if (hadSelection) content_.tellSelectionChanged(std::nullopt);
+    tellTopIfMoved();
 }
 
 void ListBoxController::remeasure() {
@@ -115,9 +118,33 @@ void ListBoxController::ownerDrawChanged() {
     remeasure();
 }
 
+// Going to one row at a time keeps the row the keyboard is on, if it is selected.
+void ListBoxController::setSelectionStyle(IListBox::SelectionStyle style) {
+    style_ = style;
+    if (!peer_ || style != Style::single || selection_.count() <= 1) return;
+    const std::optional<std::size_t> row = current();
+    const std::size_t kept = row && selection_.isSelected(*row) ? *row : *selection_.first();
+    selectionChanged(selection_.selectOnly(kept, kept), row, std::nullopt);
+}
+
 void ListBoxController::select(std::optional<std::size_t> row) {
-    if (!peer_ || (row && *row >= count()) || row == selection_.selected()) return;
-    changeSelection(row, true);
+    if (!row) return deselectAll();
+    if (peer_ && *row < count()) act(SelectionEffect::selectOnly, *row, true);
+}
+
+void ListBoxController::setSelected(std::size_t row, bool selected) {
+    if (!peer_ || row >= count()) return;
+    if (selected && style_ == Style::single) return act(SelectionEffect::selectOnly, row, true);
+    selectionChanged(selection_.set(row, row, selected), current(), std::nullopt);
+}
+
+void ListBoxController::selectAll() {
+    if (!peer_ || style_ == Style::single || count() == 0) return;
+    selectionChanged(selection_.set(0, count() - 1, true), current(), std::nullopt);
+}
+
+void ListBoxController::deselectAll() {
+    if (peer_) selectionChanged(selection_.deselectAll(), current(), std::nullopt);
 }
 
 void ListBoxController::setTop(std::size_t index) {
@@ -128,6 +155,17 @@ void ListBoxController::setTop(std::size_t index) {
 std::size_t ListBoxController::top() {
     ensureLaidOut();
     return geometry_.top;
+}
+
+std::size_t ListBoxController::rowsPerPage() {
+    ensureLaidOut();
+    return geometry_.rowsPerPage();
+}
+
+void ListBoxController::makeVisible(std::size_t row) {
+    if (!peer_ || row >= count()) return;
+    ensureLaidOut();
+    scrollTo(geometry_.topShowing(row), geometry_.sideways);
 }
 
 // ---- Layout and repainting
@@ -162,6 +200,7 @@ void ListBoxController::layOut() {
     if (geometry_.count != before.count || geometry_.item != before.item || geometry_.area != before.area ||
         geometry_.top != before.top || geometry_.sideways != before.sideways)
         updateAll();
+    tellTopIfMoved();
 }
 
 void ListBoxController::showScroll() {
@@ -180,14 +219,21 @@ void ListBoxController::scrollTo(std::size_t top, LONG sideways) {
     geometry_.sideways = sideways;
     showScroll();
     updateAll();
+    tellTopIfMoved();
+}
+
+void ListBoxController::tellTopIfMoved() {
+    if (geometry_.top == toldTop_) return;
+    const std::size_t before = toldTop_;
+    toldTop_ = geometry_.top;
+    content_.tellTopChanged(toldTop_, before);
 }
 
 void ListBoxController::updateRow(std::size_t row) {
     if (!peer_) return;
     if (layoutPending_) return updateAll();
     if (row < geometry_.top || row >= geometry_.endOfShown()) return;
-    const PixelRect area{0, 0, int(geometry_.area.width), int(geometry_.area.height)};
-    const PixelRect shown = overlap(geometry_.rowRect(row), area);
+    const PixelRect shown = overlap(geometry_.rowRect(row), area());
     if (!isEmpty(shown)) peer_->update(shown);
 }
 
@@ -207,33 +253,60 @@ void ListBoxController::scrolled(std::size_t top, LONG sideways) {
 
 // ---- Selection and the current row
 
-void ListBoxController::changeSelection(std::optional<std::size_t> row, bool shown) {
-    const std::optional<std::size_t> before = selection_.selected();
+// In the single style a row is selected only alone, whatever the gesture.
+void ListBoxController::act(SelectionEffect effect, std::size_t row, bool shown) {
+    using Effect = SelectionEffect;
     const std::optional<std::size_t> currentBefore = current();
-    selection_.select(row);
-    const std::optional<std::size_t> currentNow = current();
-    if (before) updateRow(*before);
-    if (currentBefore && currentBefore != currentNow) updateRow(*currentBefore);
-    if (row) updateRow(*row);
-    if (shown && row) {
-        ensureLaidOut();
-        scrollTo(geometry_.topShowing(*row), geometry_.sideways);
+    const std::size_t anchor = selection_.anchor(count()).value_or(row);
+    const std::size_t low = std::min(anchor, row), high = std::max(anchor, row);
+    const bool single = style_ == Style::single;
+    SelectionChange change;
+    switch (effect) {
+    case Effect::none: break;
+    case Effect::selectOnly: change = selection_.selectOnly(row, row); break;
+    case Effect::toggle:
+        if (selection_.isSelected(row)) change = selection_.set(row, row, false);
+        else change = single ? selection_.selectOnly(row, row) : selection_.set(row, row, true);
+        break;
+    case Effect::add: change = single ? selection_.selectOnly(row, row) : selection_.set(row, row, true); break;
+    case Effect::rangeOnly: change = selection_.selectOnly(low, high); break;
+    case Effect::addRange: change = selection_.set(low, high, true); break;
     }
-    if (before != row) {
-        if (before) announce(Kind::deselected, *before);
-        if (row) announce(Kind::selected, *row);
-    }
-    if (currentNow != currentBefore && hasFocus_ && currentNow) announce(Kind::focused, *currentNow);
-    if (before != row) content_.tellSelectionChanged(row);
+    // A range pins its anchor, which until then may have been the current row.
+    if (effect == Effect::rangeOnly || effect == Effect::addRange) selection_.setAnchor(anchor);
+    else if (effect != Effect::none) selection_.setAnchor(row);
+    selection_.makeCurrent(row);
+    selectionChanged(change, currentBefore, shown ? std::optional<std::size_t>(row) : std::nullopt);
 }
 
-void ListBoxController::moveCurrent(std::size_t row) {
-    const std::optional<std::size_t> before = current();
-    selection_.makeCurrent(row);
-    if (before == current()) return;
-    if (before) updateRow(*before);
-    updateRow(row);
-    if (hasFocus_) announce(Kind::focused, row);
+// A few rows are repainted and told of one by one, the deselected first;
+// many at once are one repaint and one word to assistive tools.
+void ListBoxController::selectionChanged(const SelectionChange& change, std::optional<std::size_t> currentBefore,
+                                         std::optional<std::size_t> shown) {
+    const std::optional<std::size_t> currentNow = current();
+    if (change.isListed()) {
+        for (std::size_t i = 0; i < change.rows; ++i) updateRow(change.listed[i]);
+    } else {
+        updateAll();
+    }
+    if (currentBefore != currentNow) {
+        if (currentBefore) updateRow(*currentBefore);
+        if (currentNow) updateRow(*currentNow);
+    }
+    if (shown) {
+        ensureLaidOut();
+        scrollTo(geometry_.topShowing(*shown), geometry_.sideways);
+    }
+    if (change.isListed()) {
+        for (const bool selected : {false, true})
+            for (std::size_t i = 0; i < change.rows; ++i)
+                if (selection_.isSelected(change.listed[i]) == selected)
+                    announce(selected ? Kind::selected : Kind::deselected, change.listed[i]);
+    } else {
+        announce(Kind::selectionWithin, 0, 0);
+    }
+    if (currentNow != currentBefore && hasFocus_ && currentNow) announce(Kind::focused, *currentNow);
+    if (change.any()) content_.tellSelectionChanged(selection_.first());
 }
 
 void ListBoxController::announce(AccessibleChange::Kind kind, std::size_t row, std::size_t count) {
@@ -243,23 +316,26 @@ void ListBoxController::announce(AccessibleChange::Kind kind, std::size_t row, s
 // ---- Input
 
 bool ListBoxController::keyPressed(const KeyInput& key) {
+    if (content_.tellKey(key)) return true;
     using Action = KeyMeaning::Action;
     const KeyMeaning meaning = meaningOf(key);
     switch (meaning.action) {
     case Action::none: return false;
-    case Action::move: moveFrom(meaning.move); return true;
+    case Action::move: moveFrom(meaning.move, key.modifiers); return true;
     case Action::scrollLeft: scrollSideways(-1); return true;
     case Action::scrollRight: scrollSideways(1); return true;
     case Action::selectCurrent:
-        if (const std::optional<std::size_t> row = current()) changeSelection(*row, true);
-        typed(key.text);
-        return true;
     case Action::toggleCurrent:
-        if (const std::optional<std::size_t> row = current())
-            changeSelection(selection_.selected() == row ? std::nullopt : row, true);
+        if (const std::optional<std::size_t> row = current()) act(effectOfSpace(style_, key.modifiers), *row, true);
+        if (meaning.action == Action::selectCurrent) typed(key.text);
+        return true;
+    // In a list of one row at a time the key goes on, to whatever else has a use for it.
+    case Action::selectAll:
+        if (style_ == Style::single) return false;
+        selectAll();
         return true;
     // The key goes on, as a dialog's default button expects it to.
-    case Action::activate: activateSelected(); return false;
+    case Action::activate: activateCurrent(); return false;
     case Action::copy: copySelected(); return true;
     case Action::type: typed(key.text); return true;
     }
@@ -267,11 +343,11 @@ bool ListBoxController::keyPressed(const KeyInput& key) {
 }
 
 // A key moves from the current row, also to that row itself (Home on the
-// first, say), which it then selects and brings into view.
-void ListBoxController::moveFrom(CursorMove move) {
+// first, say), which it then brings into view and selects as the style has it.
+void ListBoxController::moveFrom(CursorMove move, unsigned modifiers) {
     ensureLaidOut();
     if (const std::optional<std::size_t> from = current())
-        changeSelection(rowAfterMove(move, *from, count(), geometry_.rowsPerPage()), true);
+        act(effectOfMove(style_, modifiers), rowAfterMove(move, *from, count(), geometry_.rowsPerPage()), true);
 }
 
 void ListBoxController::scrollSideways(int steps) {
@@ -279,14 +355,17 @@ void ListBoxController::scrollSideways(int steps) {
     scrollTo(geometry_.top, geometry_.sideways + steps * sidewaysStep_);
 }
 
-void ListBoxController::activateSelected() {
-    if (const std::optional<std::size_t> row = selection_.selected(); row && *row < count()) content_.tellActivated(*row);
+void ListBoxController::activateCurrent() {
+    if (const std::optional<std::size_t> row = current(); row && selection_.isSelected(*row)) content_.tellActivated(*row);
 }
 
 void ListBoxController::copySelected() {
-    const std::optional<std::size_t> row = selection_.selected();
-    if (!row || *row >= count()) return;
-    guiBackend().setClipboardText(copiedText(itemFields(*row)));
+    if (selection_.count() == 0) return;
+    CopiedRows copied;
+    selection_.forEach([&](std::size_t row) {
+        if (row < count()) copied.add(copiedText(itemFields(row)));
+    });
+    guiBackend().setClipboardText(copied.text());
 }
 
 void ListBoxController::typed(std::string_view text) {
@@ -295,37 +374,63 @@ void ListBoxController::typed(std::string_view text) {
     const std::chrono::milliseconds pause = guiBackend().inputSettings().typingPause;
     if (const std::optional<std::size_t> row =
             typeAhead_.type(text, *from, count(), pause, [this](std::size_t r) { return itemFields(r).front(); }))
-        changeSelection(*row, true);
+        act(effectOfMove(style_, 0), *row, true);
 }
 
-// A press gives the list box the keyboard and selects the row under it; Ctrl
-// on the selected row deselects it. Below the last row it keeps the selection.
+// A press gives the list box the keyboard and selects as the style has it
+// at the row under it; below the last row it keeps the selection. The right
+// button keeps the selection when it is on a selected row, for a context
+// menu about the rows selected.
 void ListBoxController::press(const PointerInput& press) {
     ensureLaidOut();
     if (peer_ && !hasFocus_) peer_->setFocus();
     const std::optional<std::size_t> row = geometry_.rowAt(press.at);
     if (!row) return;
-    if ((press.modifiers & modifier::control) && selection_.selected() == row) {
-        moveCurrent(*row);
-        changeSelection(std::nullopt, false);
-    } else {
-        changeSelection(*row, true);
-    }
+    const bool keepsSelection = press.button == PointerButton::right && selection_.isSelected(*row);
+    act(keepsSelection ? SelectionEffect::none : effectOfClick(style_, press.modifiers), *row, true);
 }
 
-void ListBoxController::pointerPressed(const PointerInput& pressed) { press(pressed); }
+ListBoxContent::PointerPlace ListBoxController::placeOf(PixelPoint at) {
+    return {IPoint{at.x, LONG(geometry_.area.height) - 1 - at.y}, geometry_.rowAt(at)};
+}
+
+void ListBoxController::pointerPressed(const PointerInput& pressed) {
+    ensureLaidOut();
+    if (!content_.tellButton(ButtonAction::pressed, pressed, placeOf(pressed.at))) press(pressed);
+}
 
 void ListBoxController::pointerDoublePressed(const PointerInput& pressed) {
     ensureLaidOut();
+    if (content_.tellButton(ButtonAction::doubleClicked, pressed, placeOf(pressed.at))) return;
+    ensureLaidOut();  // again: the handlers may have changed the list
     const std::optional<std::size_t> row = geometry_.rowAt(pressed.at);
     if (row != current()) press(pressed);
     if (row && pressed.button == PointerButton::left) content_.tellActivated(*row);
+}
+
+void ListBoxController::pointerReleased(const PointerInput& released) {
+    ensureLaidOut();
+    content_.tellButton(ButtonAction::released, released, placeOf(released.at));
+}
+
+// By the keyboard, the menu is about the current row, where it shows.
+void ListBoxController::contextMenuRequested(const ContextMenuInput& request) {
+    ensureLaidOut();
+    if (!request.byKeyboard) return content_.tellContextMenu(request, placeOf(request.at));
+    const std::optional<std::size_t> row = current();
+    const PixelRect shown = row ? overlap(geometry_.rowRect(*row), area()) : PixelRect{};
+    const PixelRect around = isEmpty(shown) ? area() : shown;
+    ListBoxContent::PointerPlace place = placeOf(PixelPoint{around.left + around.width / 2, around.top + around.height / 2});
+    place.row = row;
+    content_.tellContextMenu(request, place);
 }
 
 // A notch scrolls the desktop's rows, with Ctrl or Shift a page; turns of
 // less than a notch add up.
 void ListBoxController::wheelTurned(const WheelInput& wheel) {
     ensureLaidOut();
+    if (content_.tellWheel(wheel, placeOf(wheel.at))) return;
+    ensureLaidOut();  // again: the handlers may have changed the list
     const bool byPages = wheel.modifiers & (modifier::control | modifier::shift);
     const long long rowsPerNotch = byPages ? (long long)geometry_.rowsPerPage() : guiBackend().inputSettings().wheelRows;
     if ((pendingWheel_ > 0 && wheel.along < 0) || (pendingWheel_ < 0 && wheel.along > 0)) pendingWheel_ = 0;
@@ -370,15 +475,12 @@ void ListBoxController::paint(Canvas& canvas, const PixelRect& part) {
 void ListBoxController::drawRow(Canvas& canvas, std::size_t row, const PixelRect& rect, ULONG markDots, ULONG markGaps) {
     const RECTL item = fromPixels(rect, canvas.areaHeight());
     if (!(content_.ownerDraws() && content_.askDrawItem(row, canvas, item))) {
-        const bool selected = selection_.selected() == row;
+        const bool selected = selection_.isSelected(row);
         const IColor fore = peer_->color(selected ? ColorRole::highlightForeground : ColorRole::foreground);
         const IColor back = peer_->color(selected ? ColorRole::highlightBackground : ColorRole::background);
         drawPlainItem(canvas, item, content_.items().text(row), rgbOf(fore), rgbOf(back));
     }
-    if (hasFocus_ && row == current()) {
-        const PixelRect area{0, 0, int(geometry_.area.width), int(geometry_.area.height)};
-        canvas.drawFocusFrame(focusFrameOf(overlap(rect, area)), markDots, markGaps);
-    }
+    if (hasFocus_ && row == current()) canvas.drawFocusFrame(focusFrameOf(overlap(rect, area())), markDots, markGaps);
 }
 
 // ---- What items read as
@@ -445,9 +547,8 @@ PixelRect ListBoxController::accessibleCellRect(std::size_t row, std::size_t col
 
 AccessibleCellState ListBoxController::accessibleCellState(std::size_t row, std::size_t column) {
     if (row >= count() || column >= accessibleColumnCount()) return {};
-    const PixelRect area{0, 0, int(geometry_.area.width), int(geometry_.area.height)};
-    return AccessibleCellState{selection_.selected() == row, column == 0 && current() == row,
-                               !isEmpty(overlap(accessibleCellRect(row, column), area))};
+    return AccessibleCellState{selection_.isSelected(row), column == 0 && current() == row,
+                               !isEmpty(overlap(accessibleCellRect(row, column), area()))};
 }
 
 std::optional<std::pair<std::size_t, std::size_t>> ListBoxController::accessibleCellAt(PixelPoint at) {
@@ -462,21 +563,19 @@ std::optional<std::pair<std::size_t, std::size_t>> ListBoxController::accessible
     return std::nullopt;
 }
 
-std::vector<std::size_t> ListBoxController::accessibleSelectedRows() {
-    if (const std::optional<std::size_t> row = selection_.selected()) return {*row};
-    return {};
-}
+std::vector<std::size_t> ListBoxController::accessibleSelectedRows() { return selection_.rows(); }
 
 std::optional<std::size_t> ListBoxController::accessibleCurrentRow() { return current(); }
 
+// A tool's selection adds the row where several may be selected, and selects it alone where not.
 bool ListBoxController::accessibleSelect(std::size_t row) {
-    if (row >= count()) return false;
-    changeSelection(row, true);
-    return selection_.selected() == row;
+    if (!peer_ || row >= count()) return false;
+    act(style_ == Style::single ? SelectionEffect::selectOnly : SelectionEffect::add, row, true);
+    return selection_.isSelected(row);
 }
 
 bool ListBoxController::accessibleDeselect(std::size_t row) {
-    if (selection_.selected() != row) return false;
-    changeSelection(std::nullopt, false);
-    return !selection_.selected();
+    if (!peer_ || !selection_.isSelected(row)) return false;
+    selectionChanged(selection_.set(row, row, false), current(), std::nullopt);
+    return !selection_.isSelected(row);
 }

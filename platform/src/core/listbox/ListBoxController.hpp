@@ -5,8 +5,10 @@
 #include "core/listbox/ListBoxCursor.hpp"
 #include "core/listbox/RowGeometry.hpp"
 #include "core/listbox/RowSelection.hpp"
+#include "core/listbox/SelectionGesture.hpp"
 #include "core/listbox/TypeAhead.hpp"
 
+#include <platform/IListBox.hpp>
 #include <platform/IString.hpp>
 
 #include <cstddef>
@@ -15,11 +17,13 @@
 #include <string_view>
 #include <vector>
 
-// What a list box does, whatever shows it: the one selection and the current
-// row, which rows are shown and how far they are scrolled sideways, what
-// every key, click and turn of the wheel means, finding a row by typing,
-// copying, painting the rows with the mark of the current row, and what
-// assistive tools read and may do. Its peer only shows it and reports input.
+// What a list box does, whatever shows it: the selection by its style and
+// the current row, which rows are shown and how far they are scrolled
+// sideways, what every key, click and turn of the wheel means, finding a row
+// by typing, copying, painting the rows with the mark of the current row,
+// and what assistive tools read and may do. Its peer only shows it and
+// reports input, which the program's keyboard and mouse handlers hear of
+// first.
 //
 // The program's calls come in through the window's record (ListBoxWindow),
 // the peer's through ListBoxOwner. The item size is asked anew at each
@@ -37,6 +41,8 @@ public:
     void appended() {
         if (!layoutPending_) layOutLater();
     }
+    // Room for inserted(), asked before the item goes in, so that it cannot throw.
+    void reserveInsert() { selection_.reserveInsert(); }
     void inserted(std::size_t index);
     void removed(std::size_t index);
     void changed(std::size_t index);
@@ -47,18 +53,30 @@ public:
     // Owner drawing was switched: what the items read as may change too.
     void ownerDrawChanged();
 
-    std::optional<std::size_t> selection() const noexcept { return selection_.selected(); }
-    // Selects row (none: nothing) as the program does; a row outside the list changes nothing.
+    IListBox::SelectionStyle selectionStyle() const noexcept { return style_; }
+    void setSelectionStyle(IListBox::SelectionStyle style);
+    const RowSelection& selection() const noexcept { return selection_; }
+    // The program's changes of the selection; a row outside the list changes nothing.
+    // Selects row and no other (none: nothing), which becomes current and shows.
     void select(std::optional<std::size_t> row);
+    // Selects or deselects row alone where several may be selected; select() in the single style.
+    void setSelected(std::size_t row, bool selected);
+    void selectAll();
+    void deselectAll();
+
     void setTop(std::size_t index);
     std::size_t top();
+    std::size_t rowsPerPage();
+    void makeVisible(std::size_t row);
 
     IWindowHandle handle() const override { return content_.handle(); }
     void nativeWindowDestroyed() override;
     bool keyPressed(const KeyInput& key) override;
     void pointerPressed(const PointerInput& press) override;
     void pointerDoublePressed(const PointerInput& press) override;
+    void pointerReleased(const PointerInput& release) override;
     void wheelTurned(const WheelInput& wheel) override;
+    void contextMenuRequested(const ContextMenuInput& request) override;
     void focusChanged(bool hasFocus) override;
     void areaResized(ISize size) override;
     void fontChanged() override { remeasure(); }
@@ -75,6 +93,8 @@ public:
     AccessibleCellState accessibleCellState(std::size_t row, std::size_t column) override;
     std::optional<std::pair<std::size_t, std::size_t>> accessibleCellAt(PixelPoint at) override;
     std::vector<std::size_t> accessibleSelectedRows() override;
+    std::size_t accessibleSelectedCount() override { return selection_.count(); }
+    bool isAccessibleMultiSelectable() override { return style_ != IListBox::SelectionStyle::single; }
     std::optional<std::size_t> accessibleCurrentRow() override;
     bool accessibleSelect(std::size_t row) override;
     bool accessibleDeselect(std::size_t row) override;
@@ -91,21 +111,29 @@ private:
     }
     void showScroll();
     void scrollTo(std::size_t top, LONG sideways);
+    // Tells the program when the top row is another than it was last told.
+    void tellTopIfMoved();
     void updateRow(std::size_t row);
     void updateAll();
+    PixelRect area() const { return PixelRect{0, 0, int(geometry_.area.width), int(geometry_.area.height)}; }
 
-    // Selects row (or nothing), making it current; `shown` brings it into
-    // view. The select handlers are told last.
-    void changeSelection(std::optional<std::size_t> row, bool shown);
-    // Makes row current without changing the selection.
-    void moveCurrent(std::size_t row);
+    // What a gesture does at row by the style: the selection changes by the
+    // effect, row becomes current and, when `shown`, is brought into view.
+    void act(SelectionEffect effect, std::size_t row, bool shown);
+    // After the selection changed and perhaps the current row: repaints what
+    // they touched, brings `shown` into view, tells assistive tools and, last,
+    // the select handlers.
+    void selectionChanged(const SelectionChange& change, std::optional<std::size_t> currentBefore,
+                          std::optional<std::size_t> shown);
     void announce(AccessibleChange::Kind kind, std::size_t row, std::size_t count = 1);
-    void moveFrom(CursorMove move);
+    void moveFrom(CursorMove move, unsigned modifiers);
     void scrollSideways(int steps);
-    void activateSelected();
+    void activateCurrent();
     void copySelected();
     void typed(std::string_view text);
     void press(const PointerInput& press);
+    // Where the pointer is, as the program's handlers are told.
+    ListBoxContent::PointerPlace placeOf(PixelPoint at);
 
     void drawRow(Canvas& canvas, std::size_t row, const PixelRect& rect, ULONG markDots, ULONG markGaps);
     // The fields of item row, in order; valid until the next call or until
@@ -116,8 +144,10 @@ private:
 
     ListBoxContent& content_;
     ListBoxPeer* peer_ = nullptr;
+    IListBox::SelectionStyle style_ = IListBox::SelectionStyle::single;
     RowSelection selection_;
     RowGeometry geometry_;
+    std::size_t toldTop_ = 0;  // the top row the program was told of last
     TypeAhead typeAhead_;
     bool hasFocus_ = false;
     bool layoutPending_ = false;

@@ -88,6 +88,16 @@ std::uint64_t IListBox::itemsGeneration() const {
     return record ? record->store().generation() : 0;
 }
 
+IListBox& IListBox::setItemData(std::size_t index, std::uintptr_t data) {
+    editable(handle(), "setItemData").store().setData(index, data);
+    return *this;
+}
+
+std::uintptr_t IListBox::itemData(std::size_t index) const {
+    ListBoxWindow* record = ListBoxWindow::of(handle());
+    return record && record->list() ? record->store().data(index) : 0;
+}
+
 IListBox& IListBox::removeAll() {
     if (ListBoxWindow* record = ListBoxWindow::of(handle())) record->removeAll();
     return *this;
@@ -107,19 +117,54 @@ IListBox& IListBox::setItemText(std::size_t index, const char* text) {
     return *this;
 }
 
+IListBox::SelectionStyle IListBox::selectionStyle() const {
+    ListBoxWindow* record = ListBoxWindow::of(handle());
+    return record && record->list() ? record->controller().selectionStyle() : SelectionStyle::single;
+}
+
+IListBox& IListBox::setSelectionStyle(SelectionStyle style) {
+    if (ListBoxWindow* record = ListBoxWindow::of(handle())) record->controller().setSelectionStyle(style);
+    return *this;
+}
+
 bool IListBox::isSelected(std::size_t index) const {
     const ListBoxWindow* record = ListBoxWindow::of(handle());
-    return record && record->selection() == index;
+    return record && record->selection().isSelected(index);
 }
 
 std::size_t IListBox::selection() const {
     const ListBoxWindow* record = ListBoxWindow::of(handle());
-    return record ? record->selection().value_or(notFound) : notFound;
+    return record ? record->selection().first().value_or(notFound) : notFound;
+}
+
+std::size_t IListBox::selectedCount() const {
+    const ListBoxWindow* record = ListBoxWindow::of(handle());
+    return record && record->list() ? record->selection().count() : 0;
+}
+
+std::vector<std::size_t> IListBox::selectedItems() const {
+    const ListBoxWindow* record = ListBoxWindow::of(handle());
+    return record && record->list() ? record->selection().rows() : std::vector<std::size_t>();
 }
 
 IListBox& IListBox::select(std::size_t index) {
     if (ListBoxWindow* record = ListBoxWindow::of(handle()))
         record->controller().select(index == notFound ? std::nullopt : std::optional<std::size_t>(index));
+    return *this;
+}
+
+IListBox& IListBox::setSelected(std::size_t index, bool selected) {
+    if (ListBoxWindow* record = ListBoxWindow::of(handle())) record->controller().setSelected(index, selected);
+    return *this;
+}
+
+IListBox& IListBox::selectAll() {
+    if (ListBoxWindow* record = ListBoxWindow::of(handle())) record->controller().selectAll();
+    return *this;
+}
+
+IListBox& IListBox::deselectAll() {
+    if (ListBoxWindow* record = ListBoxWindow::of(handle())) record->controller().deselectAll();
     return *this;
 }
 
@@ -131,6 +176,16 @@ IListBox& IListBox::setTop(std::size_t index) {
 std::size_t IListBox::top() const {
     ListBoxWindow* record = ListBoxWindow::of(handle());
     return record && record->list() ? record->controller().top() : 0;
+}
+
+std::size_t IListBox::itemsPerPage() const {
+    ListBoxWindow* record = ListBoxWindow::of(handle());
+    return record && record->list() ? record->controller().rowsPerPage() : 0;
+}
+
+IListBox& IListBox::makeVisible(std::size_t index) {
+    if (ListBoxWindow* record = ListBoxWindow::of(handle())) record->controller().makeVisible(index);
+    return *this;
 }
 
 IColor IListBox::foregroundColor() const { return colorOf(handle(), ColorRole::foreground); }

@@ -2,8 +2,12 @@
 
 #include "core/drawing/PaintingPresentationSpace.hpp"
 #include "core/windows/HandlerChain.hpp"
+#include "core/windows/InputEvents.hpp"
 
+#include <platform/IKeyboardHandler.hpp>
+#include <platform/IListBoxScrollHandler.hpp>
 #include <platform/IListBoxSelectHandler.hpp>
+#include <platform/IMouseHandler.hpp>
 
 #include <algorithm>
 
@@ -24,9 +28,12 @@ ListBoxWindow::ListBoxWindow(ULONG id, IWindowHandle parent, IWindowHandle owner
                                             flags & IListBox::horizontalScroll.asUnsignedLong());
     attachPeer(*list_);
     controller_.attach(*list_);
+    if (flags & IListBox::extendedSelect.asUnsignedLong()) controller_.setSelectionStyle(IListBox::SelectionStyle::extended);
+    else if (flags & IListBox::multipleSelect.asUnsignedLong()) controller_.setSelectionStyle(IListBox::SelectionStyle::multiple);
 }
 
 std::size_t ListBoxWindow::insert(std::size_t index, std::string_view text) {
+    controller_.reserveInsert();
     items_.insert(index, text);
     controller_.inserted(index);
     return index;
@@ -99,4 +106,41 @@ void ListBoxWindow::tellSelectionChanged(std::optional<std::size_t> row) {
 void ListBoxWindow::tellActivated(std::size_t row) {
     IListBoxSelectEvent event(row, wrapper());
     askHandlers<IListBoxSelectHandler>(*this, "itemActivated", [&](IListBoxSelectHandler& h) { return h.itemActivated(event); });
+}
+
+void ListBoxWindow::tellTopChanged(std::size_t top, std::size_t before) {
+    IListBoxScrollEvent event(top, before, wrapper());
+    askHandlers<IListBoxScrollHandler>(*this, "topChanged", [&](IListBoxScrollHandler& h) { return h.topChanged(event); });
+}
+
+// A handler that fails has taken nothing: the list box acts as though none answered.
+bool ListBoxWindow::tellKey(const KeyInput& key) {
+    IKeyboardEvent event = keyboardEventOf(key, wrapper());
+    return askHandlers<IKeyboardHandler>(*this, "keyPressed", [&](IKeyboardHandler& h) { return h.keyPressed(event); }) ==
+           HandlerAnswer::handled;
+}
+
+bool ListBoxWindow::tellButton(ButtonAction action, const PointerInput& input, const PointerPlace& place) {
+    IMouseEvent event(buttonOf(input.button), place.at, input.modifiers, place.row.value_or(IListBox::notFound), wrapper());
+    auto ask = [&](const char* request, bool (IMouseHandler::*entry)(IMouseEvent&)) {
+        return askHandlers<IMouseHandler>(*this, request, [&](IMouseHandler& h) { return (h.*entry)(event); }) ==
+               HandlerAnswer::handled;
+    };
+    switch (action) {
+    case ButtonAction::pressed: return ask("buttonPressed", &IMouseHandler::buttonPressed);
+    case ButtonAction::released: return ask("buttonReleased", &IMouseHandler::buttonReleased);
+    case ButtonAction::doubleClicked: return ask("doubleClicked", &IMouseHandler::doubleClicked);
+    }
+    return false;
+}
+
+bool ListBoxWindow::tellWheel(const WheelInput& wheel, const PointerPlace& place) {
+    IMouseWheelEvent event(wheel.along, wheel.across, place.at, wheel.modifiers, place.row.value_or(IListBox::notFound), wrapper());
+    return askHandlers<IMouseHandler>(*this, "wheelTurned", [&](IMouseHandler& h) { return h.wheelTurned(event); }) ==
+           HandlerAnswer::handled;
+}
+
+void ListBoxWindow::tellContextMenu(const ContextMenuInput& request, const PointerPlace& place) {
+    IContextMenuEvent event(request.byKeyboard, place.at, request.modifiers, place.row.value_or(IListBox::notFound), wrapper());
+    askHandlers<IMouseHandler>(*this, "contextMenuRequested", [&](IMouseHandler& h) { return h.contextMenuRequested(event); });
 }

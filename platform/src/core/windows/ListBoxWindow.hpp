@@ -12,8 +12,8 @@
 
 // The record of a list box window: its items, whether its owner draws them,
 // and how its handlers are asked; what the list box does is its
-// controller's. The select handlers hear of every change of what
-// selection() answers, from the program or from a person, once.
+// controller's. The select handlers hear of every change of the selection,
+// from the program or from a person, once.
 class ListBoxWindow final : public NativeWindow, public ListBoxContent {
 public:
     ListBoxWindow(ULONG id, IWindowHandle parent, IWindowHandle owner, const IRectangle& rect,
@@ -29,7 +29,7 @@ public:
     // Null once the native window is gone.
     ListBoxPeer* list() const noexcept { return peer() ? list_ : nullptr; }
     ListBoxController& controller() noexcept { return controller_; }
-    std::optional<std::size_t> selection() const noexcept { return controller_.selection(); }
+    const RowSelection& selection() const noexcept { return controller_.selection(); }
     ItemStore& store() noexcept { return items_; }
 
     // Edits; the peer must be there. An edit that fails changes nothing.
@@ -58,6 +58,11 @@ public:
     std::vector<IListBoxColumnsEvent::Column> askColumns() override;
     void tellSelectionChanged(std::optional<std::size_t> row) override;
     void tellActivated(std::size_t row) override;
+    void tellTopChanged(std::size_t top, std::size_t before) override;
+    bool tellKey(const KeyInput& key) override;
+    bool tellButton(ButtonAction action, const PointerInput& input, const PointerPlace& place) override;
+    bool tellWheel(const WheelInput& wheel, const PointerPlace& place) override;
+    void tellContextMenu(const ContextMenuInput& request, const PointerPlace& place) override;
 
 private:
     ItemStore items_;

@@ -46,12 +46,17 @@ HeadlessListBox* inputOf(const IWindow& window) {
     return dynamic_cast<HeadlessListBox*>(&target.keyboardWindow());
 }
 
-KeyInput keyOf(TestDriver::Key key, unsigned modifiers) {
-    using Key = TestDriver::Key;
+unsigned heldOf(unsigned modifiers) {
     unsigned held = 0;
     if (modifiers & TestDriver::shift) held |= modifier::shift;
     if (modifiers & TestDriver::control) held |= modifier::control;
     if (modifiers & TestDriver::alt) held |= modifier::alt;
+    return held;
+}
+
+KeyInput keyOf(TestDriver::Key key, unsigned modifiers) {
+    using Key = TestDriver::Key;
+    const unsigned held = heldOf(modifiers);
     switch (key) {
     case Key::Up: return {KeyCode::up, held};
     case Key::Down: return {KeyCode::down, held};
@@ -66,6 +71,8 @@ KeyInput keyOf(TestDriver::Key key, unsigned modifiers) {
     case Key::Escape: return {KeyCode::escape, held};
     case Key::Tab: return {KeyCode::tab, held};
     case Key::Backspace: return {KeyCode::backspace, held};
+    case Key::Delete: return {KeyCode::deleteKey, held};
+    case Key::Menu: return {KeyCode::menu, held};
     case Key::Copy: return {KeyCode::character, held | modifier::control, "", U'c'};
     }
     return {};
@@ -79,12 +86,11 @@ TestDriver::Picture pictureOf(const HeadlessPicture& picture) {
     return TestDriver::Picture{picture.width, picture.height, picture.pixels};
 }
 
-PointerInput leftPress(IPoint at, unsigned modifiers) {
-    unsigned held = 0;
-    if (modifiers & TestDriver::shift) held |= modifier::shift;
-    if (modifiers & TestDriver::control) held |= modifier::control;
-    if (modifiers & TestDriver::alt) held |= modifier::alt;
-    return PointerInput{PixelPoint{int(at.x), int(at.y)}, PointerButton::left, held};
+PointerInput pointerAt(IPoint at, unsigned modifiers, TestDriver::Button button = TestDriver::Button::Left) {
+    const PointerButton pressed = button == TestDriver::Button::Right    ? PointerButton::right
+                                  : button == TestDriver::Button::Middle ? PointerButton::middle
+                                                                         : PointerButton::left;
+    return PointerInput{PixelPoint{int(at.x), int(at.y)}, pressed, heldOf(modifiers)};
 }
 
 }  // namespace
@@ -116,7 +122,17 @@ std::optional<std::size_t> TestDriver::runLoop(const std::vector<std::function<v
 
 std::chrono::steady_clock::time_point TestDriver::loopTime() { return HeadlessWaits::get().now(); }
 
-void TestDriver::pressKey(const IWindow& window, Key key, unsigned modifiers) { send(window, keyOf(key, modifiers)); }
+void TestDriver::pressKey(const IWindow& window, Key key, unsigned modifiers) {
+    if (key == Key::Menu)
+        if (HeadlessListBox* list = inputOf(window)) list->owner().contextMenuRequested(ContextMenuInput{{}, true, heldOf(modifiers)});
+    send(window, keyOf(key, modifiers));
+}
+
+void TestDriver::pressFunctionKey(const IWindow& window, unsigned number, unsigned modifiers) {
+    KeyInput key{KeyCode::function, heldOf(modifiers)};
+    key.function = number;
+    send(window, key);
+}
 
 void TestDriver::typeText(const IWindow& window, std::string_view text) {
     for (std::size_t at = 0; at < text.size();) {
@@ -129,20 +145,34 @@ void TestDriver::typeText(const IWindow& window, std::string_view text) {
     }
 }
 
+void TestDriver::pressCharacter(const IWindow& window, char character, unsigned modifiers) {
+    const char shown = modifiers & shift ? char(std::toupper(static_cast<unsigned char>(character))) : character;
+    const bool isLetter = std::isalpha(static_cast<unsigned char>(character));
+    const std::string text(1, modifiers & control && isLetter ? char(shown & 0x1F) : shown);
+    send(window, KeyInput{KeyCode::character, heldOf(modifiers), text, char32_t(static_cast<unsigned char>(character))});
+}
+
 std::chrono::milliseconds TestDriver::typingPause() { return headlessInputSettings().typingPause; }
 
 std::string TestDriver::clipboardText() { return desktop().clipboard(); }
 
 void TestDriver::setClipboardText(std::string_view text) { desktop().setClipboard(text); }
 
-void TestDriver::click(const IWindow& window, IPoint at, unsigned modifiers) {
-    listOf(dynamic_cast<const IListBox&>(window)).owner().pointerPressed(leftPress(at, modifiers));
+void TestDriver::click(const IWindow& window, IPoint at, unsigned modifiers, Button button) {
+    ListBoxOwner& owner = listOf(dynamic_cast<const IListBox&>(window)).owner();
+    const PointerInput input = pointerAt(at, modifiers, button);
+    owner.pointerPressed(input);
+    if (button == Button::Right) owner.contextMenuRequested(ContextMenuInput{input.at, false, input.modifiers});
+    owner.pointerReleased(input);
 }
 
 void TestDriver::doubleClick(const IWindow& window, IPoint at) {
     ListBoxOwner& owner = listOf(dynamic_cast<const IListBox&>(window)).owner();
-    owner.pointerPressed(leftPress(at, noModifier));
-    owner.pointerDoublePressed(leftPress(at, noModifier));
+    const PointerInput input = pointerAt(at, noModifier);
+    owner.pointerPressed(input);
+    owner.pointerReleased(input);
+    owner.pointerDoublePressed(input);
+    owner.pointerReleased(input);
 }
 
 void TestDriver::turnWheel(const IWindow& window, IPoint at, int notches) {

@@ -36,6 +36,13 @@ QAccessible::Role ListBoxAccessible::role() const {
     return list && list->isAccessibleTable() ? QAccessible::Table : QAccessible::List;
 }
 
+QAccessible::State ListBoxAccessible::state() const {
+    QAccessible::State state = QAccessibleWidget::state();
+    ListBoxOwner* list = owner();
+    state.multiSelectable = list && list->isAccessibleMultiSelectable();
+    return state;
+}
+
 // A list box has no title of its own: it goes by the name of its window.
 QString ListBoxAccessible::text(QAccessible::Text t) const {
     if (t != QAccessible::Name || !widget()) return QAccessibleWidget::text(t);
@@ -92,7 +99,10 @@ QAccessibleInterface* ListBoxAccessible::cellAt(int row, int column) const {
     return QAccessible::accessibleInterface(entry->second);
 }
 
-int ListBoxAccessible::selectedCellCount() const { return selectedRowCount() * columnCount(); }
+int ListBoxAccessible::selectedCellCount() const {
+    const int columns = columnCount();
+    return std::min(selectedRowCount(), INT_MAX / columns) * columns;
+}
 
 QList<QAccessibleInterface*> ListBoxAccessible::selectedCells() const {
     QList<QAccessibleInterface*> cells;
@@ -113,7 +123,10 @@ QString ListBoxAccessible::rowDescription(int row) const {
     return list && row >= 0 ? fromUtf8(list->accessibleRowText(std::size_t(row))) : QString();
 }
 
-int ListBoxAccessible::selectedRowCount() const { return int(selectedRows().size()); }
+int ListBoxAccessible::selectedRowCount() const {
+    ListBoxOwner* list = owner();
+    return list ? toInt(list->accessibleSelectedCount()) : 0;
+}
 
 int ListBoxAccessible::columnCount() const {
     ListBoxOwner* list = owner();

@@ -12,6 +12,7 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QKeyEvent>
@@ -74,6 +75,8 @@ Qt::Key qtKey(TestDriver::Key key) {
     case Key::Escape: return Qt::Key_Escape;
     case Key::Tab: return Qt::Key_Tab;
     case Key::Backspace: return Qt::Key_Backspace;
+    case Key::Delete: return Qt::Key_Delete;
+    case Key::Menu: return Qt::Key_Menu;
     case Key::Copy: return QKeySequence(QKeySequence::Copy)[0].key();
     }
     return Qt::Key_unknown;
@@ -94,9 +97,24 @@ void sendKey(QWidget& to, int key, Qt::KeyboardModifiers modifiers, const QStrin
     QApplication::sendEvent(&to, &release);
 }
 
-void sendMouse(QWidget& to, QEvent::Type type, QPoint at, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {
-    QMouseEvent event(type, at, to.mapToGlobal(at), Qt::LeftButton, buttons, modifiers);
+void sendMouse(QWidget& to, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons,
+               Qt::KeyboardModifiers modifiers) {
+    QMouseEvent event(type, at, to.mapToGlobal(at), button, buttons, modifiers);
     QApplication::sendEvent(&to, &event);
+}
+
+void sendContextMenu(QWidget& to, QContextMenuEvent::Reason reason, QPoint at, Qt::KeyboardModifiers modifiers) {
+    QContextMenuEvent event(reason, at, to.mapToGlobal(at), modifiers);
+    QApplication::sendEvent(&to, &event);
+}
+
+Qt::MouseButton qtButton(TestDriver::Button button) {
+    switch (button) {
+    case TestDriver::Button::Left: return Qt::LeftButton;
+    case TestDriver::Button::Middle: return Qt::MiddleButton;
+    case TestDriver::Button::Right: return Qt::RightButton;
+    }
+    return Qt::LeftButton;
 }
 
 TestDriver::Picture pictureOf(const QImage& image) {
@@ -157,8 +175,10 @@ std::optional<std::size_t> TestDriver::runLoop(const std::vector<std::function<v
 
 std::chrono::steady_clock::time_point TestDriver::loopTime() { return std::chrono::steady_clock::now(); }
 
+// X11 asks for a context menu by the key before the key itself comes.
 void TestDriver::pressKey(const IWindow& window, Key key, unsigned modifiers) {
     const Qt::KeyboardModifiers own = key == Key::Copy ? QKeySequence(QKeySequence::Copy)[0].keyboardModifiers() : Qt::NoModifier;
+    if (key == Key::Menu) sendContextMenu(keyboardOf(window), QContextMenuEvent::Keyboard, QPoint(), qtModifiers(modifiers));
     sendKey(keyboardOf(window), qtKey(key), own | qtModifiers(modifiers),
             key == Key::Space ? QStringLiteral(" ") : key == Key::Enter ? QStringLiteral("\r") : QString());
 }
@@ -171,6 +191,13 @@ void TestDriver::typeText(const IWindow& window, std::string_view text) {
     }
 }
 
+void TestDriver::pressCharacter(const IWindow& window, char character, unsigned modifiers) {
+    const QChar key = QChar(character).toUpper();
+    const QChar shown = modifiers & shift ? key : QChar(character);
+    const QChar typed = modifiers & control && key.isLetter() ? QChar(key.unicode() & 0x1F) : shown;
+    sendKey(keyboardOf(window), key.unicode(), qtModifiers(modifiers), QString(typed));
+}
+
 std::chrono::milliseconds TestDriver::typingPause() { return std::chrono::milliseconds(QApplication::keyboardInputInterval()); }
 
 std::string TestDriver::clipboardText() { return QGuiApplication::clipboard()->text().toStdString(); }
@@ -179,20 +206,27 @@ void TestDriver::setClipboardText(std::string_view text) {
     QGuiApplication::clipboard()->setText(QString::fromUtf8(text.data(), qsizetype(text.size())));
 }
 
-void TestDriver::click(const IWindow& window, IPoint at, unsigned modifiers) {
+void TestDriver::pressFunctionKey(const IWindow& window, unsigned number, unsigned modifiers) {
+    sendKey(keyboardOf(window), Qt::Key_F1 + int(number) - 1, qtModifiers(modifiers), QString());
+}
+
+// X11 asks for a context menu by the right button once it is pressed.
+void TestDriver::click(const IWindow& window, IPoint at, unsigned modifiers, Button button) {
     QWidget& area = areaOf(window);
     const QPoint point(at.x, at.y);
-    sendMouse(area, QEvent::MouseButtonPress, point, Qt::LeftButton, qtModifiers(modifiers));
-    sendMouse(area, QEvent::MouseButtonRelease, point, Qt::NoButton, qtModifiers(modifiers));
+    const Qt::MouseButton pressed = qtButton(button);
+    sendMouse(area, QEvent::MouseButtonPress, point, pressed, pressed, qtModifiers(modifiers));
+    if (button == Button::Right) sendContextMenu(area, QContextMenuEvent::Mouse, point, qtModifiers(modifiers));
+    sendMouse(area, QEvent::MouseButtonRelease, point, pressed, Qt::NoButton, qtModifiers(modifiers));
 }
 
 void TestDriver::doubleClick(const IWindow& window, IPoint at) {
     QWidget& area = areaOf(window);
     const QPoint point(at.x, at.y);
-    sendMouse(area, QEvent::MouseButtonPress, point, Qt::LeftButton, {});
-    sendMouse(area, QEvent::MouseButtonRelease, point, Qt::NoButton, {});
-    sendMouse(area, QEvent::MouseButtonDblClick, point, Qt::LeftButton, {});
-    sendMouse(area, QEvent::MouseButtonRelease, point, Qt::NoButton, {});
+    sendMouse(area, QEvent::MouseButtonPress, point, Qt::LeftButton, Qt::LeftButton, {});
+    sendMouse(area, QEvent::MouseButtonRelease, point, Qt::LeftButton, Qt::NoButton, {});
+    sendMouse(area, QEvent::MouseButtonDblClick, point, Qt::LeftButton, Qt::LeftButton, {});
+    sendMouse(area, QEvent::MouseButtonRelease, point, Qt::LeftButton, Qt::NoButton, {});
 }
 
 void TestDriver::turnWheel(const IWindow& window, IPoint at, int notches) {

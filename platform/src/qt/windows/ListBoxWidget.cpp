@@ -5,6 +5,7 @@
 #include "qt/windows/QtInput.hpp"
 #include "qt/windows/WindowProperty.hpp"
 
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -88,6 +89,18 @@ void ListBoxWidget::mousePressEvent(QMouseEvent* event) {
 
 void ListBoxWidget::mouseDoubleClickEvent(QMouseEvent* event) {
     owner_.pointerDoublePressed(pointerInputOf(*event));
+    event->accept();
+}
+
+void ListBoxWidget::mouseReleaseEvent(QMouseEvent* event) {
+    owner_.pointerReleased(pointerInputOf(*event));
+    event->accept();
+}
+
+// Qt asks for a context menu by the desktop's gesture: a press or release of
+// the right button, or the context-menu key that the list box left alone.
+void ListBoxWidget::contextMenuEvent(QContextMenuEvent* event) {
+    owner_.contextMenuRequested(contextMenuInputOf(*event));
     event->accept();
 }
 

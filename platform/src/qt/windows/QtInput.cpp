@@ -1,5 +1,6 @@
 #include "qt/windows/QtInput.hpp"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWheelEvent>
@@ -40,6 +41,7 @@ KeyCode codeOf(int key, bool typesText) {
     case Qt::Key_F16: return KeyCode::copy;
     default: break;
     }
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F35) return KeyCode::function;
     // Qt names a character key by its character, letters in upper case.
     const bool isCharacter = key >= 0x20 && key <= 0x10FFFF && !(key >= 0xD800 && key <= 0xDFFF);
     return isCharacter || typesText ? KeyCode::character : KeyCode::other;
@@ -59,6 +61,7 @@ KeyInput keyInputOf(const QKeyEvent& event) {
     key.modifiers = modifiersOf(event.modifiers());
     key.text.assign(text.constData(), std::size_t(text.size()));
     if (key.code == KeyCode::character) key.symbol = symbolOf(event.key());
+    if (key.code == KeyCode::function) key.function = unsigned(event.key() - Qt::Key_F1 + 1);
     return key;
 }
 
@@ -73,4 +76,9 @@ PointerInput pointerInputOf(const QMouseEvent& event) {
 WheelInput wheelInputOf(const QWheelEvent& event) {
     const QPoint at = event.position().toPoint();
     return WheelInput{PixelPoint{at.x(), at.y()}, event.angleDelta().x(), event.angleDelta().y(), modifiersOf(event.modifiers())};
+}
+
+ContextMenuInput contextMenuInputOf(const QContextMenuEvent& event) {
+    return ContextMenuInput{PixelPoint{event.pos().x(), event.pos().y()}, event.reason() == QContextMenuEvent::Keyboard,
+                            modifiersOf(event.modifiers())};
 }

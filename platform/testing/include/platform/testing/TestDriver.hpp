@@ -19,7 +19,9 @@ class PresentationSpace;
 /// and benchmarks. Public to tests, never installed.
 
 /// The window system driven as a person would drive it, for tests and
-/// benchmarks: keys, clicks, the wheel, and the pixels a window shows. It is
+/// benchmarks: keys, clicks, the wheel, and the pixels a window shows. The
+/// right button and the context-menu key ask for a context menu as X11
+/// desktops do: the button after its press, the key before it. It is
 /// built by the backend beside the platform library and never installed; a
 /// test written against it runs unchanged on any backend.
 ///
@@ -59,7 +61,15 @@ public:
         Escape,    ///< Escape.
         Tab,       ///< Tab.
         Backspace, ///< Backspace.
+        Delete,    ///< Delete.
+        Menu,      ///< The context-menu key, which asks for a context menu as the desktop has it.
         Copy       ///< The platform's copy key.
+    };
+    /// Mouse buttons.
+    enum class Button {
+        Left,    ///< The left button.
+        Middle,  ///< The middle button.
+        Right    ///< The right button, which asks for a context menu as the desktop has it.
     };
     /// Modifier keys held down, or-ed together.
     enum Modifiers : unsigned {
@@ -88,14 +98,22 @@ public:
     static void pressKey(const IWindow& window, Key key, unsigned modifiers = noModifier);
     /// Types UTF-8 text, one key a character, as pressKey() sends keys.
     static void typeText(const IWindow& window, std::string_view text);
+    /// Presses and releases function key F<number> with the modifiers held.
+    static void pressFunctionKey(const IWindow& window, unsigned number, unsigned modifiers = noModifier);
+    /// Presses and releases the key of an ASCII letter or digit (a letter in
+    /// lower case) with the modifiers held, as a shortcut is pressed: Ctrl+A
+    /// is pressCharacter(window, 'a', control). It types what the desktop
+    /// makes of it: a control character with Ctrl, an upper-case letter
+    /// with Shift.
+    static void pressCharacter(const IWindow& window, char character, unsigned modifiers = noModifier);
     /// Keys typed within this pause of each other make one prefix to find a row by.
     static std::chrono::milliseconds typingPause();
     /// The text on the clipboard, UTF-8.
     static std::string clipboardText();
     /// Puts UTF-8 text on the clipboard.
     static void setClipboardText(std::string_view text);
-    /// Presses and releases the left button at a point of window.
-    static void click(const IWindow& window, IPoint at, unsigned modifiers = noModifier);
+    /// Presses and releases a button (the left one unless told) at a point of window.
+    static void click(const IWindow& window, IPoint at, unsigned modifiers = noModifier, Button button = Button::Left);
     /// Double-clicks the left button at a point of window.
     static void doubleClick(const IWindow& window, IPoint at);
     /// Turns the wheel over at by whole notches; positive notches scroll down.

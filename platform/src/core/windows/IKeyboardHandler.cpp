@@ -1,0 +1,5 @@
+#include <platform/IKeyboardHandler.hpp>
+
+IKeyboardHandler::~IKeyboardHandler() = default;
+
+bool IKeyboardHandler::keyPressed(IKeyboardEvent&) { return false; }
