@@ -24,7 +24,8 @@ KeyInput keyOfCharacter(char32_t character, bool alt) {
     case copyKey: return {KeyCode::copy, held};
     default: break;
     }
-    if (character < 0x20) return {KeyCode::character, held | modifier::control, "", char32_t(U'a' + character - 1)};
+    // Ctrl with a letter types its control character, as on a desktop.
+    if (character < 0x20) return {KeyCode::character, held | modifier::control, std::string(1, char(character)), char32_t(U'a' + character - 1)};
     std::string text;
     appendUtf8(text, character);
     const char32_t symbol = character >= U'A' && character <= U'Z' ? character - U'A' + U'a' : character;
@@ -53,6 +54,12 @@ std::optional<KeyInput> keyOfCode(int code) {
     case KEY_DC: return KeyInput{KeyCode::deleteKey};
     case KEY_IC: return KeyInput{KeyCode::insert};
     case KEY_BTAB: return KeyInput{KeyCode::tab, modifier::shift};
-    default: return std::nullopt;
+    default: break;
     }
+    if (code >= KEY_F(1) && code <= KEY_F(63)) {
+        KeyInput key{KeyCode::function};
+        key.function = unsigned(code - KEY_F0);
+        return key;
+    }
+    return std::nullopt;
 }

@@ -90,6 +90,15 @@ void TerminalListBox::pressed(int column, int row, PointerButton button, unsigne
     const PointerInput press{middleOf(column, row), button, modifiers};
     if (twice) owner_.pointerDoublePressed(press);
     else owner_.pointerPressed(press);
+    // As desktops ask for a context menu: after the right button's press.
+    if (button == PointerButton::right) owner_.contextMenuRequested(ContextMenuInput{press.at, false, modifiers});
+}
+
+void TerminalListBox::released(int column, int row, PointerButton button, unsigned modifiers) {
+    column -= screenColumn();
+    row -= screenRow();
+    if (column < 0 || row < 0 || column >= areaColumns() || row >= areaRows()) return;
+    owner_.pointerReleased(PointerInput{middleOf(column, row), button, modifiers});
 }
 
 void TerminalListBox::wheelTurned(int column, int row, int notches, unsigned modifiers) {

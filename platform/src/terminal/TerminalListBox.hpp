@@ -36,6 +36,8 @@ public:
     int screenRow() const;
     void drawOn(CellGrid& screen) override { screen.copy(cells(), screenColumn(), screenRow()); }
     void pressed(int column, int row, PointerButton button, unsigned modifiers, bool twice) override;
+    // A button let go over the cell (column, row) of the screen.
+    void released(int column, int row, PointerButton button, unsigned modifiers);
     void wheelTurned(int column, int row, int notches, unsigned modifiers) override;
     bool keyPressed(const KeyInput& key) override { return owner_.keyPressed(key); }
 

@@ -22,7 +22,10 @@ using Rows = std::vector<std::size_t>;
 constexpr int itemCount = 100;
 constexpr int itemHeight = 20;
 
-IPoint pointOfRow(std::size_t row) { return {10, LONG(row) * itemHeight + itemHeight / 2}; }
+// Where a row lies in the list as it is scrolled now.
+IPoint pointOfRow(const IListBox& list, std::size_t row) {
+    return {10, (LONG(row) - LONG(list.top())) * itemHeight + itemHeight / 2};
+}
 
 Rows rowsFrom(std::size_t first, std::size_t last) {
     Rows rows(last - first + 1);
@@ -39,7 +42,7 @@ Gesture key(Key key, unsigned modifiers = TestDriver::noModifier) {
     return {[=](const IListBox& list) { TestDriver::pressKey(list, key, modifiers); }};
 }
 Gesture click(std::size_t row, unsigned modifiers = TestDriver::noModifier) {
-    return {[=](const IListBox& list) { TestDriver::click(list, pointOfRow(row), modifiers); }};
+    return {[=](const IListBox& list) { TestDriver::click(list, pointOfRow(list, row), modifiers); }};
 }
 Gesture selectAllKeys() {
     return {[](const IListBox& list) { TestDriver::pressCharacter(list, 'a', TestDriver::control); }};
@@ -132,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {click(2), key(Key::Down, ctrl), key(Key::Down, ctrl), key(Key::Space, ctrl)}, {2, 4}},
         GestureCase{"extendedShiftSpaceReachesFromTheAnchor", Style::extended,
                     {click(2), key(Key::Down, ctrl), key(Key::Down, ctrl), key(Key::Space, shift)}, rowsFrom(2, 4)},
-        GestureCase{"extendedShiftEndReachesTheLastRow", Style::extended, {click(95), key(Key::End, shift)},
+        GestureCase{"extendedShiftEndReachesTheLastRow", Style::extended, {key(Key::End), click(95), key(Key::End, shift)},
                     rowsFrom(95, itemCount - 1)},
         // The fault it catches: the anchor went along with the current row
         // until a row was clicked, so a second Shift+Down lost the first row.
@@ -176,18 +179,18 @@ TEST_F(SelectionStyles, TheSingleStyleKeepsOneRowWhateverTheProgramAsks) {
 
 TEST_F(SelectionStyles, GoingToTheSingleStyleKeepsTheKeyboardsRowWhenItIsSelected) {
     box.list.setSelectionStyle(Style::multiple);
-    TestDriver::click(box.list, pointOfRow(2));
-    TestDriver::click(box.list, pointOfRow(6));
-    TestDriver::click(box.list, pointOfRow(4));
+    TestDriver::click(box.list, pointOfRow(box.list, 2));
+    TestDriver::click(box.list, pointOfRow(box.list, 6));
+    TestDriver::click(box.list, pointOfRow(box.list, 4));
     events.selections.clear();
     box.list.setSelectionStyle(Style::single);
     expectSelected({4}, "the row clicked last");
     EXPECT_EQ(events.selections, std::vector<std::size_t>{4});
 
     box.list.setSelectionStyle(Style::multiple);
-    TestDriver::click(box.list, pointOfRow(8));
-    TestDriver::click(box.list, pointOfRow(2));
-    TestDriver::click(box.list, pointOfRow(2));  // deselected, and the keyboard's row
+    TestDriver::click(box.list, pointOfRow(box.list, 8));
+    TestDriver::click(box.list, pointOfRow(box.list, 2));
+    TestDriver::click(box.list, pointOfRow(box.list, 2));  // deselected, and the keyboard's row
     box.list.setSelectionStyle(Style::single);
     expectSelected({4}, "the first of those selected");
 }
@@ -256,8 +259,8 @@ TEST_F(SelectionStyles, RowsThatBecomeNeighboursByARemovalStaySelected) {
 
 TEST_F(SelectionStyles, EnterActivatesTheKeyboardsRowOnlyWhileItIsSelected) {
     box.list.setSelectionStyle(Style::multiple);
-    TestDriver::click(box.list, pointOfRow(2));
-    TestDriver::click(box.list, pointOfRow(5));
+    TestDriver::click(box.list, pointOfRow(box.list, 2));
+    TestDriver::click(box.list, pointOfRow(box.list, 5));
     TestDriver::pressKey(box.list, Key::Enter);
     TestDriver::pressKey(box.list, Key::Space);  // deselects 5
     TestDriver::pressKey(box.list, Key::Enter);

@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
                     KeyCase{"NulIsCtrlSpace", keyOfCharacter(0, false), KeyCode::space, modifier::control, "", U' '},
                     KeyCase{"DeleteIsBackspace", keyOfCharacter(0x7F, false), KeyCode::backspace, 0, "", 0},
                     KeyCase{"CtrlYIsTheCopyKey", keyOfCharacter(0x19, false), KeyCode::copy, 0, "", 0},
-                    KeyCase{"CtrlAIsCtrlWithA", keyOfCharacter(0x01, false), KeyCode::character, modifier::control, "", U'a'},
+                    KeyCase{"CtrlAIsCtrlWithA", keyOfCharacter(0x01, false), KeyCode::character, modifier::control, "\x01", U'a'},
                     KeyCase{"EscapeBeforeALetterIsAlt", keyOfCharacter(U'x', true), KeyCode::character, modifier::alt, "x", U'x'},
                     KeyCase{"PageDownByItsCode", *keyOfCode(KEY_NPAGE), KeyCode::pageDown, 0, "", 0},
                     KeyCase{"ShiftTabByItsCode", *keyOfCode(KEY_BTAB), KeyCode::tab, modifier::shift, "", 0}),

@@ -13,6 +13,7 @@
 #include "terminal/TerminalKeys.hpp"
 #include "terminal/TerminalListBox.hpp"
 
+#include <cctype>
 #include <stdexcept>
 
 namespace {
@@ -87,6 +88,8 @@ KeyInput keyOf(TestDriver::Key key, unsigned modifiers) {
     case Key::Tab: input = keyOfCharacter(U'\t', false); break;
     case Key::Backspace: input = keyOfCharacter(0x7F, false); break;
     case Key::Copy: input = keyOfCharacter(0x19, false); break;  // the terminal's copy key, Ctrl+Y
+    case Key::Delete: input = {KeyCode::deleteKey}; break;
+    case Key::Menu: input = {KeyCode::menu}; break;
     }
     input.modifiers |= held;
     // Ctrl+Space comes from a terminal as a character of its own.
@@ -124,10 +127,11 @@ TestDriver::Picture pictureOf(const CellGrid& cells) {
 
 PixelPoint cellOf(IPoint at) { return PixelPoint{int(at.x / cellWidth), int(at.y / cellHeight)}; }
 
-void press(const IWindow& window, IPoint at, unsigned modifiers, bool twice) {
+void press(const IWindow& window, IPoint at, unsigned modifiers, bool twice, PointerButton button = PointerButton::left) {
     TerminalListBox& list = listOf(window);
     const PixelPoint cell = cellOf(at);
-    list.pressed(list.screenColumn() + cell.x, list.screenRow() + cell.y, PointerButton::left, heldOf(modifiers), twice);
+    list.pressed(list.screenColumn() + cell.x, list.screenRow() + cell.y, button, heldOf(modifiers), twice);
+    list.released(list.screenColumn() + cell.x, list.screenRow() + cell.y, button, heldOf(modifiers));
 }
 
 }  // namespace
@@ -157,7 +161,26 @@ std::optional<std::size_t> TestDriver::runLoop(const std::vector<std::function<v
     return done;
 }
 
-void TestDriver::pressKey(const IWindow& window, Key key, unsigned modifiers) { send(window, keyOf(key, modifiers)); }
+void TestDriver::pressKey(const IWindow& window, Key key, unsigned modifiers) {
+    if (key == Key::Menu)
+        if (TerminalListBox* list = inputOf(window)) list->owner().contextMenuRequested(ContextMenuInput{{}, true, heldOf(modifiers)});
+    send(window, keyOf(key, modifiers));
+}
+
+void TestDriver::pressFunctionKey(const IWindow& window, unsigned number, unsigned modifiers) {
+    KeyInput key{KeyCode::function, heldOf(modifiers)};
+    key.function = number;
+    send(window, key);
+}
+
+// As a terminal sends it: Ctrl with a letter as its control character.
+void TestDriver::pressCharacter(const IWindow& window, char character, unsigned modifiers) {
+    const bool letter = std::isalpha(static_cast<unsigned char>(character));
+    char32_t sent = char32_t(modifiers & shift && letter ? std::toupper(static_cast<unsigned char>(character)) : character);
+    if (modifiers & control && letter) sent = char32_t(std::tolower(static_cast<unsigned char>(character)) & 0x1F);
+    KeyInput key = keyOfCharacter(sent, modifiers & alt);
+    send(window, key);
+}
 
 void TestDriver::typeText(const IWindow& window, std::string_view text) {
     for (std::size_t at = 0; at < text.size();) {
@@ -175,7 +198,12 @@ std::string TestDriver::clipboardText() { return desktop().clipboard(); }
 
 void TestDriver::setClipboardText(std::string_view text) { desktop().setClipboard(text); }
 
-void TestDriver::click(const IWindow& window, IPoint at, unsigned modifiers) { press(window, at, modifiers, false); }
+void TestDriver::click(const IWindow& window, IPoint at, unsigned modifiers, Button button) {
+    const PointerButton pressed = button == Button::Right    ? PointerButton::right
+                                  : button == Button::Middle ? PointerButton::middle
+                                                             : PointerButton::left;
+    press(window, at, modifiers, false, pressed);
+}
 
 void TestDriver::doubleClick(const IWindow& window, IPoint at) {
     press(window, at, noModifier, false);
