@@ -19,9 +19,9 @@
 ///
 /// An item's text is bytes, kept as given up to its zero and decoded as
 /// UTF-8 only when drawn. The items and the selection belong to the window,
-/// not to the object: an object that takes the window over sees them, and
-/// they stay with the window when a taking-over object goes. All calls run
-/// on the GUI thread only.
+/// not to the object: an object that takes the window over sees them, they
+/// stay with the window when a taking-over object goes, and they go with the
+/// window. All calls run on the GUI thread only.
 class PLATFORM_EXPORT IListBox : public IWindow {
 public:
     /// The style flags a list box window is made with.
@@ -133,7 +133,8 @@ public:
     /// The index of the first item shown.
     std::size_t top() const;
 
-    /// The colour of an item's text, as the window system's style has it.
+    /// The colour of an item's text, as the window system's style has it;
+    /// a list box that is gone answers the style's default colours.
     IColor foregroundColor() const;
     /// The colour behind an item.
     IColor backgroundColor() const;

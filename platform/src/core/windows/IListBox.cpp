@@ -58,12 +58,12 @@ IListBox& IListBox::setOwnerDraw(bool on) {
 }
 
 bool IListBox::isOwnerDraw() const {
-    const ListBoxWindow* record = ListBoxWindow::of(handle());
+    const ListBoxWindow* record = ListBoxWindow::live(handle());
     return record && record->ownerDraws();
 }
 
 std::size_t IListBox::count() const {
-    ListBoxWindow* record = ListBoxWindow::of(handle());
+    ListBoxWindow* record = ListBoxWindow::live(handle());
     return record ? record->store().count() : 0;
 }
 
@@ -74,17 +74,17 @@ std::size_t IListBox::addItem(const char* text) {
 }
 
 IString IListBox::itemText(std::size_t index) const {
-    ListBoxWindow* record = ListBoxWindow::of(handle());
+    ListBoxWindow* record = ListBoxWindow::live(handle());
     return IString(record ? record->store().text(index) : std::string_view());
 }
 
 std::string_view IListBox::itemBytes(std::size_t index) const {
-    ListBoxWindow* record = ListBoxWindow::of(handle());
+    ListBoxWindow* record = ListBoxWindow::live(handle());
     return record ? record->store().text(index) : std::string_view();
 }
 
 std::uint64_t IListBox::itemsGeneration() const {
-    ListBoxWindow* record = ListBoxWindow::of(handle());
+    ListBoxWindow* record = ListBoxWindow::live(handle());
     return record ? record->store().generation() : 0;
 }
 
@@ -108,12 +108,12 @@ IListBox& IListBox::setItemText(std::size_t index, const char* text) {
 }
 
 bool IListBox::isSelected(std::size_t index) const {
-    const ListBoxWindow* record = ListBoxWindow::of(handle());
+    const ListBoxWindow* record = ListBoxWindow::live(handle());
     return record && record->selection() == index;
 }
 
 std::size_t IListBox::selection() const {
-    const ListBoxWindow* record = ListBoxWindow::of(handle());
+    const ListBoxWindow* record = ListBoxWindow::live(handle());
     return record ? record->selection().value_or(notFound) : notFound;
 }
 

@@ -20,8 +20,8 @@ class ListBoxWindow;
 // record forgets its peer, and when the last wrapper goes too, so does the
 // record.
 //
-// A public call reaches a record only through of(), childWithId() or the
-// constructor, which check that it runs on the GUI thread.
+// A public call reaches a record only through of(), live(), childWithId()
+// or the constructor, which check that it runs on the GUI thread.
 class NativeWindow {
 public:
     NativeWindow(const NativeWindow&) = delete;
@@ -31,6 +31,12 @@ public:
     static NativeWindow* of(const IWindowHandle& window, PlatformCall call = PlatformCall::here()) {
         requireGuiThread(call);
         return window.native();
+    }
+    // The record while its native window lives: what the window is asked
+    // about answers from it, so that a window that is gone answers as none.
+    static NativeWindow* live(const IWindowHandle& window, PlatformCall call = PlatformCall::here()) {
+        NativeWindow* record = of(window, call);
+        return record && record->peer_ ? record : nullptr;
     }
     // The live window with that identifier whose parent is parent; null when there is none.
     static NativeWindow* childWithId(ULONG id, IWindowHandle parent, PlatformCall call = PlatformCall::here());
