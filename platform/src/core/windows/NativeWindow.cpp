@@ -18,7 +18,15 @@ NativeWindow::NativeWindow(ULONG id, IWindowHandle parent, IWindowHandle owner, 
     records().push_back(this);
 }
 
-NativeWindow::~NativeWindow() { std::erase(records(), this); }
+// A toolkit may move a window out of its parent, so a record can outlive the
+// records of its parent and owner: they are forgotten rather than left dangling.
+NativeWindow::~NativeWindow() {
+    std::erase(records(), this);
+    for (NativeWindow* record : records()) {
+        if (record->parent_ == this) record->parent_ = {};
+        if (record->owner_ == this) record->owner_ = {};
+    }
+}
 
 NativeWindow* NativeWindow::childWithId(ULONG id, IWindowHandle parent, PlatformCall call) {
     requireGuiThread(call);
