@@ -24,6 +24,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -182,6 +183,14 @@ TEST(Handles, DestroyWindowLeavesTheProgramsWidget) {
     IQtWindow window(&widget);
     IWindow::destroyWindow(window.handle());
     EXPECT_EQ(window.widget(), &widget);
+}
+
+TEST(Threads, ACallFromAnotherThreadEndsTheProgramNamingIt) {
+    QWidget widget;
+    IQtWindow::handleOf(&widget);  // this thread, the first to use the platform, is its GUI thread
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(std::thread([&] { IQtWindow::widgetOf(IQtWindow::handleOf(&widget)); }).join(),
+                 "IQtWindow::handleOf.* was called on a thread other than the GUI thread");
 }
 
 }  // namespace

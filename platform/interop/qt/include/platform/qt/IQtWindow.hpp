@@ -50,9 +50,10 @@
 /// GUI thread only.
 class PLATFORM_EXPORT IQtWindow : public IWindow {
 public:
-    /// Takes over widget as a platform window, of identifier 0, whose parent
-    /// is its parent widget when that is a platform window; another object
-    /// may take the same widget over. The widget outlives the object. Throws
+    /// Takes over the platform window of widget (handleOf()): a widget that
+    /// shows no platform window yet becomes one, of identifier 0, whose parent
+    /// is its parent widget when that is a platform window. Other objects may
+    /// take the same widget over. The widget outlives the object. Throws
     /// std::invalid_argument for null, and std::logic_error when the platform
     /// does not run on Qt.
     explicit IQtWindow(QWidget* widget);
