@@ -35,6 +35,10 @@ NativeWindow* NativeWindow::childWithId(ULONG id, IWindowHandle parent, Platform
     return nullptr;
 }
 
+bool NativeWindow::exists(const IWindowHandle& window) noexcept {
+    return std::ranges::find(records(), window.native()) != records().end();
+}
+
 void NativeWindow::addWrapper(IWindow* window) { wrappers_.push_back(window); }
 
 void NativeWindow::releaseWrapper(const IWindow* leaving) {

@@ -38,6 +38,9 @@ public:
         NativeWindow* record = of(window, call);
         return record && record->peer_ ? record : nullptr;
     }
+    // Whether the record a handle names still exists: for a test driver, whose
+    // handle may have outlived its window and every object that wrapped it.
+    static bool exists(const IWindowHandle& window) noexcept;
     // The live window with that identifier whose parent is parent; null when there is none.
     static NativeWindow* childWithId(ULONG id, IWindowHandle parent, PlatformCall call = PlatformCall::here());
 

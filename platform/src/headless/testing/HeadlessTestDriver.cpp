@@ -16,8 +16,9 @@ namespace {
 
 HeadlessDesktop& desktop() { return HeadlessDesktop::get(); }
 
+// A handle whose window and objects are gone names freed memory, and is not read.
 HeadlessWindow* windowOf(const IWindowHandle& handle) {
-    NativeWindow* record = handle.native();
+    NativeWindow* record = NativeWindow::exists(handle) ? handle.native() : nullptr;
     return record ? dynamic_cast<HeadlessWindow*>(record->peer()) : nullptr;
 }
 
