@@ -5,8 +5,8 @@
 // every public call passes on its way in: a window's record (NativeWindow::of
 // and its constructor), the backend (guiBackend) and the event loop. A call
 // from another thread aborts, naming the public call. On the GUI thread the
-// check reads one thread-local flag, so the calls made for every row cost no
-// more than they did without it.
+// check reads one thread-local flag: the calls made for every row (loading,
+// painting) pay a load and a compare each.
 
 #include "core/backend/Backend.hpp"
 
