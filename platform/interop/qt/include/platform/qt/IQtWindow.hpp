@@ -40,12 +40,14 @@
 ///   nor does IWindow::destroyWindow(), and it outlives the object. Made a
 ///   frame's client, it becomes the frame's child and goes with the frame,
 ///   as a Qt child does; the object then answers as for a window that is
-///   gone. Deleted by the program, it leaves its frame without a client.
+///   gone. Deleted by the program, it leaves its frame empty, and the
+///   object, still the frame's client, answers as for a window that is gone.
 ///   The frame lays it out as a Qt layout does, by its size policy: a
 ///   widget of fixed height (a QLineEdit) keeps its height.
 ///
 /// A widget moved by Qt keeps the parent the platform knew, for
-/// parentHandle() and handleWithId(). Without Qt's backend (another
+/// parentHandle() and handleWithId(), until that parent's window is gone
+/// and no object wraps it; then it has none. Without Qt's backend (another
 /// backend runs the platform) widgetOf() answers null. All calls run on the
 /// GUI thread only.
 class PLATFORM_EXPORT IQtWindow : public IWindow {
