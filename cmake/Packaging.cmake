@@ -61,7 +61,10 @@ torvanel provides ColumnListBox, an owner-drawn list box whose items are rows
 of delimited text, each field drawn in a column of its own.
 .
 This package holds the C++20 headers, the CMake package
-(find_package(torvanel)) and the pkg-config file.")
+(find_package(torvanel)) and the pkg-config file, and for Qt programs the
+interop header <platform/qt/IQtWindow.hpp>, the CMake component Qt and the
+pkg-config file torvanel-qt, which need Qt 6's development files.")
+set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SUGGESTS qt6-base-dev)
 set(CPACK_DEBIAN_VIEWER_DESCRIPTION "viewer of delimited text files as tables
 quenda shows a text file of delimited rows as a table in a window: the file's
 first line names the delimiter, every further line is one row.")

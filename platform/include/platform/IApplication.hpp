@@ -9,8 +9,8 @@
 /// first time anything needs the window system. The platform is used from
 /// one thread, the GUI thread: the first that uses it, normally the one that
 /// runs main() and then run(). Every call that reaches a window, a font or
-/// the application runs there; debug and sanitizer builds end the program,
-/// naming the call, when one comes from another thread (see \ref threads).
+/// the application runs there; a call from another thread ends the program
+/// with a message naming the call, in every build (see \ref threads).
 class PLATFORM_EXPORT IApplication {
 public:
     /// The application, starting the window system on first use. Throws

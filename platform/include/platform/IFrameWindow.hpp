@@ -35,7 +35,7 @@ public:
     /// while it is the client, or sets another first. Returns the frame.
     IFrameWindow& setClient(IWindow* client);
     /// The client object as last given to setClient(); null when none was.
-    IWindow* client() const noexcept { return client_; }
+    IWindow* client() const;
 
     /// Shows the frame (false hides it). Returns the frame.
     IFrameWindow& show(bool visible = true);

@@ -22,8 +22,8 @@
 /// UTF-8 only when drawn; beside it, each item keeps a value of the
 /// program's (setItemData()). The items, their values and the selection
 /// belong to the window, not to the object: an object that takes the window
-/// over sees them, and they stay with the window when a taking-over object
-/// goes. All calls run on the GUI thread only.
+/// over sees them, they stay with the window when a taking-over object goes,
+/// and they go with the window. All calls run on the GUI thread only.
 ///
 /// Besides the select handlers (IListBoxSelectHandler), a list box tells
 /// keyboard handlers (IKeyboardHandler) and mouse handlers (IMouseHandler) of
@@ -214,7 +214,8 @@ public:
     /// changes nothing. Returns the list box.
     IListBox& makeVisible(std::size_t index);
 
-    /// The colour of an item's text, as the window system's style has it.
+    /// The colour of an item's text, as the window system's style has it;
+    /// a list box that is gone answers the style's default colours.
     IColor foregroundColor() const;
     /// The colour behind an item.
     IColor backgroundColor() const;

@@ -43,8 +43,9 @@ private:
 /// objects. A window also
 /// goes with its parent, and IWindow::destroyWindow() takes a window that
 /// no object owns. The object outlives its window safely: once the window
-/// is gone, its calls do nothing and answer 0, false or an empty value,
-/// except those that say they throw.
+/// is gone, its calls do nothing and answer 0, false or an empty value, as
+/// for no window, except those that say they throw or what they answer
+/// instead; handle() stays the same.
 ///
 /// Coordinates are presentation-space units, which are logical pixels on
 /// the screen, with y growing upward. All calls run on the GUI thread only

@@ -1,6 +1,6 @@
 # Compiles SOURCE, which includes HEADER and nothing else, with the public
-# include directories (and Qt's), and fails when it does not compile or when
-# the compiler's include trace shows a header from Qt.
+# include directories (and Qt's), and fails when it does not compile or,
+# unless QT_ALLOWED, when the compiler's include trace shows a header from Qt.
 include(${INCLUDE_DIRECTORIES})
 
 set(flags -std=c++20 -fPIC -fsyntax-only -H)
@@ -15,6 +15,11 @@ execute_process(COMMAND ${COMPILER} ${flags} ${SOURCE}
   RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE trace)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "${HEADER} does not compile on its own:\n${output}${trace}")
+endif()
+
+if(QT_ALLOWED)
+  message(STATUS "${HEADER} compiles on its own")
+  return()
 endif()
 
 # -H prints one line per included file, dots first, then its path.

@@ -1,8 +1,8 @@
-// The platform is used from its GUI thread, the first that used it. Builds
-// that check (debug builds and the sanitizer build) end the program when a
-// call that reaches a window, a font, the application or its event loop comes
-// from another thread, naming the call; values that reach none of them may go
-// anywhere, and calls are posted to the GUI thread from any.
+// The platform is used from its GUI thread, the first that used it. Every
+// build, release builds included, ends the program when a call that reaches
+// a window, a font, the application or its event loop comes from another
+// thread, naming the call; values that reach none of them may go anywhere,
+// and calls are posted to the GUI thread from any.
 
 #include <platform/IApplication.hpp>
 #include <platform/IFont.hpp>
@@ -28,12 +28,6 @@
 #include <version>
 
 namespace {
-
-#if defined(TORVANEL_CHECK_GUI_THREAD) || !defined(NDEBUG)
-constexpr bool threadsChecked = true;
-#else
-constexpr bool threadsChecked = false;
-#endif
 
 void onAnotherThread(const std::function<void()>& call) { std::thread(call).join(); }
 
@@ -92,7 +86,6 @@ void PrintTo(const OffThreadCall& call, std::ostream* out) { *out << call.name; 
 class OffTheGuiThread : public testing::TestWithParam<OffThreadCall> {};
 
 TEST_P(OffTheGuiThread, EndsTheProgramNamingTheCall) {
-    if (!threadsChecked) GTEST_SKIP() << "release builds do not check the thread";
     // Forked, the child would inherit the threads of the window system without them running.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     GuiWindows windows;

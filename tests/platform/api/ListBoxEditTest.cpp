@@ -198,7 +198,7 @@ TEST(ListBoxEdit, EditsOfAListWhoseWindowIsGoneThrow) {
     EXPECT_THROW(list.insertItem(0, "x"), std::logic_error);
     EXPECT_THROW(list.remove(0), std::logic_error);
     EXPECT_THROW(list.setItemText(0, "x"), std::logic_error);
-    EXPECT_EQ(list.itemText(0), "kept");
+    EXPECT_EQ(list.count(), 0u) << "a list box that is gone answers as for no window";
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ TEST(WindowLifetime, AWindowDestroyedWithItsParentLeavesItsWrapperSafe) {
     EXPECT_EQ(list.selection(), IListBox::notFound);
     list.select(0).setTop(0).setOwnerDraw().refresh().moveSizeTo(IRectangle(0, 0, 10, 10));
     EXPECT_EQ(list.rect(), IRectangle());
-    EXPECT_EQ(list.itemText(0), "text") << "the items are the record's, not the widget's";
+    EXPECT_EQ(list.count(), 0u) << "the items went with the window";
 }
 
 TEST(WindowLifetime, AHandlerOutlivingItsWindowIsDetachedFromIt) {
@@ -85,7 +85,7 @@ TEST(WindowLifetime, TwoWrappersOfOneWindowGoInEitherOrder) {
         IListBox second(owner->handle());
         owner.reset();
         EXPECT_FALSE(TestDriver::isAlive(second.handle())) << "the owner took its window along";
-        EXPECT_EQ(second.count(), 1u);
+        EXPECT_EQ(second.count(), 0u);
     }
     EXPECT_FALSE(IWindow::handleWithId(5, frame.handle()).isValid());
 }

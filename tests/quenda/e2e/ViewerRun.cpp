@@ -101,3 +101,5 @@ std::optional<int> ViewerRun::close() {
     display_.askToClose(window_);
     return viewer_.waitForExit(exitLimit);
 }
+
+std::optional<int> ViewerRun::waitForExit() { return viewer_.waitForExit(exitLimit); }

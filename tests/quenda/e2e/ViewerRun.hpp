@@ -46,6 +46,9 @@ public:
     // Closes the window as a person would and answers the exit status; none
     // when the viewer does not end.
     std::optional<int> close();
+    // Waits for the program to end by itself and answers its exit status;
+    // none when it does not end.
+    std::optional<int> waitForExit();
 
     std::string standardError() const { return readFile(errorPath_); }
 

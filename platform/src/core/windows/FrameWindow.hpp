@@ -17,6 +17,11 @@ public:
         NativeWindow* record = NativeWindow::of(window, call);
         return record ? record->asFrame() : nullptr;
     }
+    // The frame while its native window lives, for what it is asked.
+    static FrameWindow* live(const IWindowHandle& window, PlatformCall call = PlatformCall::here()) {
+        FrameWindow* record = of(window, call);
+        return record && record->frame() ? record : nullptr;
+    }
     FrameWindow* asFrame() noexcept override { return this; }
 
     // Null once the native window is gone.

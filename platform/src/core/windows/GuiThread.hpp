@@ -1,21 +1,18 @@
 #pragma once
 
 // The platform is used from one thread, the GUI thread: the first one that
-// reaches a window, a font or the application. Debug builds and the sanitizer
-// build check it where every public call passes on its way in: a window's
-// record (NativeWindow::of and its constructor), the backend (guiBackend) and
-// the event loop. A call from another thread aborts, naming the public call;
-// in release builds the check compiles away.
+// reaches a window, a font or the application. Every build checks it where
+// every public call passes on its way in: a window's record (NativeWindow::of
+// and its constructor), the backend (guiBackend) and the event loop. A call
+// from another thread aborts, naming the public call. On the GUI thread the
+// check reads one thread-local flag: the calls made for every row (loading,
+// painting) pay a load and a compare each.
 
 #include "core/backend/Backend.hpp"
 
 #include <version>
 
-#if !defined(NDEBUG) && !defined(TORVANEL_CHECK_GUI_THREAD)
-#define TORVANEL_CHECK_GUI_THREAD
-#endif
-
-#if defined(TORVANEL_CHECK_GUI_THREAD) && defined(__cpp_lib_source_location)
+#if defined(__cpp_lib_source_location)
 #include <source_location>
 #endif
 
@@ -24,7 +21,6 @@
 // parameter defaulted to here() names the public function that called it.
 class PlatformCall {
 public:
-#if defined(TORVANEL_CHECK_GUI_THREAD)
 #if defined(__cpp_lib_source_location)
     static constexpr PlatformCall here(std::source_location where = std::source_location::current()) {
         return PlatformCall(where.function_name());
@@ -38,18 +34,20 @@ public:
 private:
     constexpr explicit PlatformCall(const char* name) : name_(name) {}
     const char* name_;
-#else
-    static constexpr PlatformCall here() { return PlatformCall(); }
-#endif
 };
 
-#if defined(TORVANEL_CHECK_GUI_THREAD)
-// Aborts with a message naming call unless it runs on the GUI thread; the
-// first thread to ask becomes the GUI thread.
-void requireGuiThread(PlatformCall call);
-#else
-inline void requireGuiThread(PlatformCall) {}
-#endif
+// Set on the GUI thread once that thread is known. The library is loaded
+// with its program, so its flag sits in the static thread-local block.
+[[gnu::tls_model("initial-exec")]] extern constinit thread_local bool onGuiThread;
+
+// The way in of a thread not yet known as the GUI thread: the first one to
+// come becomes it; any other aborts with a message naming call.
+[[gnu::cold]] void enterFromUnknownThread(PlatformCall call);
+
+inline void requireGuiThread(PlatformCall call) {
+    if (!onGuiThread) [[unlikely]]
+        enterFromUnknownThread(call);
+}
 
 // The backend, for a call on the GUI thread: the core's only way to it.
 inline Backend& guiBackend(PlatformCall call = PlatformCall::here()) {

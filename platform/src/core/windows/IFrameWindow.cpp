@@ -26,6 +26,8 @@ IFrameWindow& IFrameWindow::setClient(IWindow* client) {
     return *this;
 }
 
+IWindow* IFrameWindow::client() const { return FrameWindow::live(handle()) ? client_ : nullptr; }
+
 IFrameWindow& IFrameWindow::show(bool visible) {
     if (FrameWindow* record = FrameWindow::of(handle())) record->show(visible);
     return *this;
@@ -42,6 +44,6 @@ IFrameWindow& IFrameWindow::setTitle(const IString& title) {
 }
 
 IString IFrameWindow::title() const {
-    const FrameWindow* record = FrameWindow::of(handle());
+    const FrameWindow* record = FrameWindow::live(handle());
     return record ? IString(record->title()) : IString();
 }

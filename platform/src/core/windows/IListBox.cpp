@@ -58,12 +58,12 @@ IListBox& IListBox::setOwnerDraw(bool on) {
 }
 
 bool IListBox::isOwnerDraw() const {
-    const ListBoxWindow* record = ListBoxWindow::of(handle());
+    const ListBoxWindow* record = ListBoxWindow::live(handle());
     return record && record->ownerDraws();
 }
 
 std::size_t IListBox::count() const {
-    ListBoxWindow* record = ListBoxWindow::of(handle());
+    ListBoxWindow* record = ListBoxWindow::live(handle());
     return record ? record->store().count() : 0;
 }
 
@@ -74,17 +74,17 @@ std::size_t IListBox::addItem(const char* text) {
 }
 
 IString IListBox::itemText(std::size_t index) const {
-    ListBoxWindow* record = ListBoxWindow::of(handle());
+    ListBoxWindow* record = ListBoxWindow::live(handle());
     return IString(record ? record->store().text(index) : std::string_view());
 }
 
 std::string_view IListBox::itemBytes(std::size_t index) const {
-    ListBoxWindow* record = ListBoxWindow::of(handle());
+    ListBoxWindow* record = ListBoxWindow::live(handle());
     return record ? record->store().text(index) : std::string_view();
 }
 
 std::uint64_t IListBox::itemsGeneration() const {
-    ListBoxWindow* record = ListBoxWindow::of(handle());
+    ListBoxWindow* record = ListBoxWindow::live(handle());
     return record ? record->store().generation() : 0;
 }
 
@@ -128,23 +128,23 @@ IListBox& IListBox::setSelectionStyle(SelectionStyle style) {
 }
 
 bool IListBox::isSelected(std::size_t index) const {
-    const ListBoxWindow* record = ListBoxWindow::of(handle());
+    const ListBoxWindow* record = ListBoxWindow::live(handle());
     return record && record->selection().isSelected(index);
 }
 
 std::size_t IListBox::selection() const {
-    const ListBoxWindow* record = ListBoxWindow::of(handle());
+    const ListBoxWindow* record = ListBoxWindow::live(handle());
     return record ? record->selection().first().value_or(notFound) : notFound;
 }
 
 std::size_t IListBox::selectedCount() const {
-    const ListBoxWindow* record = ListBoxWindow::of(handle());
-    return record && record->list() ? record->selection().count() : 0;
+    const ListBoxWindow* record = ListBoxWindow::live(handle());
+    return record ? record->selection().count() : 0;
 }
 
 std::vector<std::size_t> IListBox::selectedItems() const {
-    const ListBoxWindow* record = ListBoxWindow::of(handle());
-    return record && record->list() ? record->selection().rows() : std::vector<std::size_t>();
+    const ListBoxWindow* record = ListBoxWindow::live(handle());
+    return record ? record->selection().rows() : std::vector<std::size_t>();
 }
 
 IListBox& IListBox::select(std::size_t index) {

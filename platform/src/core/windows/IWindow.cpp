@@ -38,17 +38,17 @@ void IWindow::attach(const IWindowHandle& window, bool owned) {
 }
 
 ULONG IWindow::id() const {
-    const NativeWindow* record = NativeWindow::of(handle_);
+    const NativeWindow* record = NativeWindow::live(handle_);
     return record ? record->id() : 0;
 }
 
 IWindowHandle IWindow::parentHandle() const {
-    const NativeWindow* record = NativeWindow::of(handle_);
+    const NativeWindow* record = NativeWindow::live(handle_);
     return record ? record->parent() : IWindowHandle();
 }
 
 IWindowHandle IWindow::ownerHandle() const {
-    const NativeWindow* record = NativeWindow::of(handle_);
+    const NativeWindow* record = NativeWindow::live(handle_);
     return record ? record->owner() : IWindowHandle();
 }
 

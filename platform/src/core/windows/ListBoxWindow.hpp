@@ -24,6 +24,11 @@ public:
         NativeWindow* record = NativeWindow::of(window, call);
         return record ? record->asListBox() : nullptr;
     }
+    // The list box while its native window lives, for what it is asked.
+    static ListBoxWindow* live(const IWindowHandle& window, PlatformCall call = PlatformCall::here()) {
+        ListBoxWindow* record = of(window, call);
+        return record && record->list() ? record : nullptr;
+    }
     ListBoxWindow* asListBox() noexcept override { return this; }
 
     // Null once the native window is gone.

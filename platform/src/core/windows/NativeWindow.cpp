@@ -18,13 +18,25 @@ NativeWindow::NativeWindow(ULONG id, IWindowHandle parent, IWindowHandle owner, 
     records().push_back(this);
 }
 
-NativeWindow::~NativeWindow() { std::erase(records(), this); }
+// A toolkit may move a window out of its parent, so a record can outlive the
+// records of its parent and owner: they are forgotten rather than left dangling.
+NativeWindow::~NativeWindow() {
+    std::erase(records(), this);
+    for (NativeWindow* record : records()) {
+        if (record->parent_ == this) record->parent_ = {};
+        if (record->owner_ == this) record->owner_ = {};
+    }
+}
 
 NativeWindow* NativeWindow::childWithId(ULONG id, IWindowHandle parent, PlatformCall call) {
     requireGuiThread(call);
     for (NativeWindow* record : records())
         if (record->peer_ && record->id_ == id && record->parent_ == parent) return record;
     return nullptr;
+}
+
+bool NativeWindow::exists(const IWindowHandle& window) noexcept {
+    return std::ranges::find(records(), window.native()) != records().end();
 }
 
 void NativeWindow::addWrapper(IWindow* window) { wrappers_.push_back(window); }

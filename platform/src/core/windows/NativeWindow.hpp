@@ -20,8 +20,8 @@ class ListBoxWindow;
 // record forgets its peer, and when the last wrapper goes too, so does the
 // record.
 //
-// A public call reaches a record only through of(), childWithId() or the
-// constructor, which check that it runs on the GUI thread.
+// A public call reaches a record only through of(), live(), childWithId()
+// or the constructor, which check that it runs on the GUI thread.
 class NativeWindow {
 public:
     NativeWindow(const NativeWindow&) = delete;
@@ -32,6 +32,15 @@ public:
         requireGuiThread(call);
         return window.native();
     }
+    // The record while its native window lives: what the window is asked
+    // about answers from it, so that a window that is gone answers as none.
+    static NativeWindow* live(const IWindowHandle& window, PlatformCall call = PlatformCall::here()) {
+        NativeWindow* record = of(window, call);
+        return record && record->peer_ ? record : nullptr;
+    }
+    // Whether the record a handle names still exists: for a test driver, whose
+    // handle may have outlived its window and every object that wrapped it.
+    static bool exists(const IWindowHandle& window) noexcept;
     // The live window with that identifier whose parent is parent; null when there is none.
     static NativeWindow* childWithId(ULONG id, IWindowHandle parent, PlatformCall call = PlatformCall::here());
 
