@@ -29,9 +29,11 @@ public:
 protected:
     void fill() {
         list_->setOwnerDraw();
+        list_->setSelectionStyle(IListBox::SelectionStyle::multiple);
         list_->addItem("first");
         list_->addItem("second");
         for (int row = 0; row < 100; ++row) list_->addItem("more");
+        list_->setItemData(1, 42);
         list_->select(1);
         list_->setFont(IFont("", 31));
         frame_->setClient(list_.get());
@@ -110,6 +112,11 @@ const Question questions[] = {
     {"itemsGeneration", [](const IListBox& l) { return l.itemsGeneration() == 0; }},
     {"isSelected", [](const IListBox& l) { return !l.isSelected(1); }},
     {"selection", [](const IListBox& l) { return l.selection() == IListBox::notFound; }},
+    {"selectedCount", [](const IListBox& l) { return l.selectedCount() == 0; }},
+    {"selectedItems", [](const IListBox& l) { return l.selectedItems().empty(); }},
+    {"selectionStyle", [](const IListBox& l) { return l.selectionStyle() == IListBox::SelectionStyle::single; }},
+    {"itemData", [](const IListBox& l) { return l.itemData(1) == 0; }},
+    {"itemsPerPage", [](const IListBox& l) { return l.itemsPerPage() == 0; }},
     {"top", [](const IListBox& l) { return l.top() == 0; }},
 };
 
