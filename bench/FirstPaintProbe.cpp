@@ -1,10 +1,11 @@
 // Preloaded into a Qt program (LD_PRELOAD) to time its first frame: when the
-// item area of a list or table view first receives its paint event, the
+// item area of a list, table or list box (a scroll area's viewport) first
+// receives its paint event, the
 // probe waits for that paint to finish, prints "first-paint <ns>" with the
 // CLOCK_MONOTONIC time on standard output, and ends the process at once,
 // without its teardown. A program that is not a Qt program is not touched.
 
-#include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
@@ -34,7 +35,7 @@ protected:
 
 private:
     static bool isItemArea(QObject* object) {
-        auto* view = qobject_cast<QAbstractItemView*>(object->parent());
+        auto* view = qobject_cast<QAbstractScrollArea*>(object->parent());
         return view && view->viewport() == object;
     }
 
