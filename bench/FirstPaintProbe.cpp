@@ -1,9 +1,9 @@
 // Preloaded into a Qt program (LD_PRELOAD) to time its first frame: when the
-// item area of a list, table or list box (a scroll area's viewport) first
-// receives its paint event, the
-// probe waits for that paint to finish, prints "first-paint <ns>" with the
-// CLOCK_MONOTONIC time on standard output, and ends the process at once,
-// without its teardown. A program that is not a Qt program is not touched.
+// item area of a list, a table or a list box (a scroll area's viewport)
+// first receives its paint event, the probe waits for that paint to finish,
+// prints "first-paint <ns>" with the CLOCK_MONOTONIC time on standard output,
+// and ends the process at once, without its teardown. A program that is not
+// a Qt program is not touched.
 
 #include <QAbstractScrollArea>
 #include <QCoreApplication>
