@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/backend/Canvas.hpp"
+#include "core/windows/OwnerFields.hpp"
 
 #include <platform/IGeometry.hpp>
 #include <platform/IListBoxTextEvents.hpp>
@@ -34,6 +35,9 @@ public:
     // for the columns; nothing (none) while owner drawing is off or none answers.
     virtual std::optional<IListBoxItemTextEvent> askItemText(std::size_t row) = 0;
     virtual std::vector<IListBoxColumnsEvent::Column> askColumns() = 0;
+    // The owner-draw handlers that may answer for items' fields, for asking
+    // about many items at once; none while owner drawing is off.
+    virtual OwnerFields ownerFields() const = 0;
 
     // What selection() answers changed; an item was activated. Told last, as a
     // handler may change the list box again.
