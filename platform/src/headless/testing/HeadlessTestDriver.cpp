@@ -128,7 +128,7 @@ std::chrono::milliseconds TestDriver::typingPause() { return headlessInputSettin
 
 std::string TestDriver::clipboardText() { return desktop().clipboard(); }
 
-void TestDriver::setClipboardText(std::string_view text) { desktop().setClipboard(text); }
+void TestDriver::setClipboardText(std::string_view text) { desktop().setClipboard(std::string(text)); }
 
 void TestDriver::click(const IWindow& window, IPoint at, unsigned modifiers) {
     listOf(dynamic_cast<const IListBox&>(window)).owner().pointerPressed(leftPress(at, modifiers));

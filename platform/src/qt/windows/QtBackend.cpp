@@ -1,5 +1,6 @@
 #include "qt/windows/QtBackend.hpp"
 
+#include "qt/windows/ClipboardText.hpp"
 #include "qt/windows/FrameWidget.hpp"
 #include "qt/windows/ListBoxWidget.hpp"
 #include "qt/windows/QtApplication.hpp"
@@ -37,8 +38,8 @@ InputSettings QtBackend::inputSettings() {
     return InputSettings{std::chrono::milliseconds(QApplication::keyboardInputInterval()), QApplication::wheelScrollLines()};
 }
 
-void QtBackend::setClipboardText(std::string_view text) {
-    QGuiApplication::clipboard()->setText(QString::fromUtf8(text.data(), qsizetype(text.size())));
+void QtBackend::setClipboardText(std::string text) {
+    QGuiApplication::clipboard()->setMimeData(new ClipboardText(std::move(text)));
 }
 
 void QtBackend::post(std::function<void()> call) {
