@@ -13,16 +13,58 @@
 #include "core/listbox/KeyMeaning.hpp"
 #include "core/listbox/PlainItem.hpp"
 #include "core/listbox/ReadableText.hpp"
+#include "core/text/CaseFold.hpp"
 #include "core/windows/GuiThread.hpp"
+#include "core/windows/NativeWindow.hpp"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <new>
 
 namespace {
 
 using Kind = AccessibleChange::Kind;
+using Match = TypeAhead::Match;
 
 constexpr int eighthsPerNotch = 120;
+// What a step of copying copies: a few milliseconds' work.
+constexpr std::size_t copyStepBytes = std::size_t(8) << 20;
+
+// Whether an item's first field, as its owner answers it, starts with a
+// prefix. One character folds to one (foldCase), of four bytes at most, so
+// the first four bytes of the field for each of the prefix decide.
+class FirstFieldMatch final : public IListBoxItemFieldsEvent {
+public:
+    FirstFieldMatch(std::size_t row, std::string_view bytes, std::string_view prefix, IWindow* window)
+        : IListBoxItemFieldsEvent(row, bytes, 0, 1, 4 * prefix.size(), window), prefix_(prefix) {}
+    bool matched = false;
+
+private:
+    void take(std::string_view text, bool) override { matched = startsWithIgnoringCase(text, prefix_); }
+    std::string_view prefix_;
+};
+
+class FieldsCopied final : public IListBoxItemFieldsEvent {
+public:
+    FieldsCopied(std::size_t row, std::string_view bytes, CopiedText& text, IWindow* window)
+        : IListBoxItemFieldsEvent(row, bytes, 0, all, all, window), text_(text) {}
+
+private:
+    void take(std::string_view field, bool) override { text_.add(field, itemBytes()); }
+    CopiedText& text_;
+};
+
+// One field of an item as far as an assistive tool reads it.
+class CellRead final : public IListBoxItemFieldsEvent {
+public:
+    CellRead(std::size_t row, std::string_view bytes, std::size_t column, IWindow* window)
+        : IListBoxItemFieldsEvent(row, bytes, column, 1, maxReadableBytes, window) {}
+    std::string text;
+
+private:
+    void take(std::string_view field, bool goesOn) override { text = readableText(field, goesOn); }
+};
 
 ULONG rgbOf(const IColor& color) { return ULONG(color.asRGBLong()); }
 
@@ -57,11 +99,13 @@ std::size_t ListBoxController::count() const { return content_.items().count(); 
 
 // ---- The program's changes
 
-// A search by typing goes on from where it stopped only while the rows stay where they were.
+// A search by typing starts again from the current row when rows move or
+// change; a row being copied is followed to where it moves.
 void ListBoxController::inserted(std::size_t index) {
     const std::optional<std::size_t> before = selection_.selected();
     selection_.inserted(index);
-    typeAhead_.forget();
+    typeAhead_.rowsChanged(current());
+    if (copy_ && index <= copy_->row) ++copy_->row;
     if (index < announcedRows_) {
         ++announcedRows_;
         announce(Kind::rowsInserted, index);
@@ -75,7 +119,9 @@ void ListBoxController::removed(std::size_t index) {
     const std::optional<std::size_t> before = selection_.selected();
     const std::optional<std::size_t> currentBefore = selection_.current(count() + 1);
     selection_.removed(index, count());
-    typeAhead_.forget();
+    typeAhead_.rowsChanged(current());
+    if (copy_ && index == copy_->row) copy_.reset();
+    else if (copy_ && index < copy_->row) --copy_->row;
     if (index < announcedRows_) {
         --announcedRows_;
         announce(Kind::rowsRemoved, index);
@@ -87,7 +133,8 @@ void ListBoxController::removed(std::size_t index) {
 }
 
 void ListBoxController::changed(std::size_t index) {
-    typeAhead_.forget();
+    typeAhead_.rowsChanged(current());
+    if (copy_ && index == copy_->row) startCopy(index);
     if (index < announcedRows_) announce(Kind::rowChanged, index);
     updateRow(index);
 }
@@ -95,7 +142,8 @@ void ListBoxController::changed(std::size_t index) {
 void ListBoxController::cleared() {
     const std::optional<std::size_t> before = selection_.selected();
     selection_.cleared();
-    typeAhead_.forget();
+    typeAhead_.rowsChanged(std::nullopt);
+    copy_.reset();
     announcedRows_ = 0;
     announce(Kind::reset, 0, 0);
     geometry_.top = 0;
@@ -110,6 +158,7 @@ void ListBoxController::remeasure() {
 }
 
 void ListBoxController::ownerDrawChanged() {
+    typeAhead_.rowsChanged(current());
     announce(Kind::reset, 0, 0);
     announcedRows_ = 0;
     remeasure();
@@ -283,19 +332,108 @@ void ListBoxController::activateSelected() {
     if (const std::optional<std::size_t> row = selection_.selected(); row && *row < count()) content_.tellActivated(*row);
 }
 
-void ListBoxController::copySelected() {
-    const std::optional<std::size_t> row = selection_.selected();
-    if (!row || *row >= count()) return;
-    guiBackend().setClipboardText(copiedText(itemFields(*row)));
+void ListBoxController::postOnce(bool& posted, void (ListBoxController::*step)()) {
+    if (posted) return;
+    posted = true;
+    guiBackend().post([this, &posted, step, alive = std::weak_ptr<bool>(alive_)] {
+        if (alive.expired()) return;
+        posted = false;
+        (this->*step)();
+    });
 }
+
+// ---- Finding by typing
 
 void ListBoxController::typed(std::string_view text) {
     const std::optional<std::size_t> from = current();
     if (!from || text.empty()) return;
     const std::chrono::milliseconds pause = guiBackend().inputSettings().typingPause;
-    if (const std::optional<std::size_t> row =
-            typeAhead_.type(text, *from, count(), pause, [this](std::size_t r) { return itemFields(r).front(); }))
-        changeSelection(*row, true);
+    const OwnerFields owner = content_.ownerFields();
+    found(typeAhead_.type(text, *from, count(), pause,
+                          [&](std::size_t row, std::string_view prefix) { return startsWith(owner, row, prefix); }));
+}
+
+void ListBoxController::searchOn() {
+    if (!peer_) return;
+    const OwnerFields owner = content_.ownerFields();
+    found(typeAhead_.resume(current(), count(),
+                            [&](std::size_t row, std::string_view prefix) { return startsWith(owner, row, prefix); }));
+}
+
+void ListBoxController::found(std::optional<std::size_t> row) {
+    if (row) changeSelection(*row, true);
+    else if (typeAhead_.searching()) postOnce(searchPosted_, &ListBoxController::searchOn);
+}
+
+// A row is found by its first field as the owner cuts it, else by its first
+// cell, else by its stored text. A handler that fails ends the search.
+Match ListBoxController::startsWith(const OwnerFields& owner, std::size_t row, std::string_view prefix) {
+    const std::string_view bytes = content_.items().text(row);
+    if (!owner.empty()) {
+        FirstFieldMatch first(row, bytes, prefix, owner.window());
+        switch (owner.ask(first)) {
+        case HandlerAnswer::handled: return first.matched ? Match::yes : Match::no;
+        case HandlerAnswer::failed: return Match::unreadable;
+        case HandlerAnswer::none: break;
+        }
+        if (const std::optional<IListBoxItemTextEvent> owned = content_.askItemText(row); owned && !owned->cells().empty())
+            return startsWithIgnoringCase(owned->cells().front().view(), prefix) ? Match::yes : Match::no;
+    }
+    return startsWithIgnoringCase(bytes, prefix) ? Match::yes : Match::no;
+}
+
+// ---- Copying
+
+void ListBoxController::startCopy(std::optional<std::size_t> row) {
+    copy_.reset();
+    if (!row || *row >= count()) return;
+    try {
+        Copy copy{*row, CopiedText(content_.items().text(*row).size())};
+        if (!takeFields(*row, copy.text)) return;
+        copy_ = std::move(copy);
+    } catch (const std::bad_alloc&) {
+        return refuseCopy(*row);
+    }
+    copyOn();
+}
+
+void ListBoxController::copyOn() {
+    if (!copy_) return;
+    try {
+        if (!copy_->text.step(content_.items().text(copy_->row), copyStepBytes))
+            return postOnce(copyPosted_, &ListBoxController::copyOn);
+        std::string text = copy_->text.take();
+        copy_.reset();
+        guiBackend().setClipboardText(std::move(text));
+    } catch (const std::bad_alloc&) {
+        const std::size_t row = copy_ ? copy_->row : 0;
+        copy_.reset();
+        refuseCopy(row);
+    }
+}
+
+// The fields as the owner cuts them, else its cells, else the stored text as
+// the one field. A handler that answered false keeps no field it gave.
+bool ListBoxController::takeFields(std::size_t row, CopiedText& text) {
+    const std::string_view bytes = content_.items().text(row);
+    const OwnerFields owner = content_.ownerFields();
+    if (!owner.empty()) {
+        FieldsCopied fields(row, bytes, text, owner.window());
+        const HandlerAnswer answer = owner.ask(fields);
+        if (answer != HandlerAnswer::none) return answer == HandlerAnswer::handled;
+        if (fields.fieldCount() > 0) text = CopiedText(bytes.size());
+        if (const std::optional<IListBoxItemTextEvent> owned = content_.askItemText(row); owned && !owned->cells().empty()) {
+            for (const IString& cell : owned->cells()) text.add(cell.view(), bytes);
+            return true;
+        }
+    }
+    text.add(bytes, bytes);
+    return true;
+}
+
+void ListBoxController::refuseCopy(std::size_t row) {
+    std::fprintf(stderr, "window %u: row %zu was not copied: there is not enough memory for it\n",
+                 unsigned(content_.handle().native()->id()), row);
 }
 
 // A press gives the list box the keyboard and selects the row under it; Ctrl
@@ -381,31 +519,9 @@ void ListBoxController::drawRow(Canvas& canvas, std::size_t row, const PixelRect
     }
 }
 
-// ---- What items read as
-
-// The cells an owner gives assistive tools are the fields it draws; without
-// them the stored text is the item's one field.
-const std::vector<std::string_view>& ListBoxController::itemFields(std::size_t row) {
-    fields_.clear();
-    if (std::optional<IListBoxItemTextEvent> owned = content_.askItemText(row); owned && !owned->cells().empty()) {
-        cells_ = owned->cells();
-        for (const IString& cell : cells_) fields_.push_back(cell.view());
-    } else {
-        fields_.push_back(content_.items().text(row));
-    }
-    return fields_;
-}
-
-IListBoxItemTextEvent ListBoxController::readItem(std::size_t row) {
-    if (std::optional<IListBoxItemTextEvent> owned = content_.askItemText(row)) return std::move(*owned);
-    IListBoxItemTextEvent stored(row);
-    stored.setText(IString(content_.items().text(row)));
-    return stored;
-}
+// ---- What assistive tools read and do
 
 std::vector<IListBoxColumnsEvent::Column> ListBoxController::readColumns() { return content_.askColumns(); }
-
-// ---- What assistive tools read and do
 
 std::size_t ListBoxController::accessibleRowCount() { return count(); }
 
@@ -415,20 +531,26 @@ bool ListBoxController::isAccessibleTable() { return !readColumns().empty(); }
 
 std::string ListBoxController::accessibleHeading(std::size_t column) {
     const std::vector<IListBoxColumnsEvent::Column> columns = readColumns();
-    return column < columns.size() ? std::string(readableText(columns[column].heading.view())) : std::string();
+    return column < columns.size() ? readableText(columns[column].heading.view()) : std::string();
 }
 
-// A row reads as its item's whole text; its cells read as its fields.
+// A row reads as its item's text as the owner answers it, else as the stored text.
 std::string ListBoxController::accessibleRowText(std::size_t row) {
     if (row >= count()) return {};
-    return std::string(readableText(readItem(row).text().view()));
+    if (const std::optional<IListBoxItemTextEvent> owned = content_.askItemText(row)) return readableText(owned->text().view());
+    return readableText(content_.items().text(row));
 }
 
+// A cell reads as its field, as far as a tool reads it; of the owner's cells
+// where it does not answer fields. In a list that is no table, an item is its one cell.
 std::string ListBoxController::accessibleCellText(std::size_t row, std::size_t column) {
     if (row >= count()) return {};
-    const IListBoxItemTextEvent item = readItem(row);
-    if (!isAccessibleTable()) return column == 0 ? std::string(readableText(item.text().view())) : std::string();
-    return column < item.cells().size() ? std::string(readableText(item.cells()[column].view())) : std::string();
+    if (!isAccessibleTable()) return column == 0 ? accessibleRowText(row) : std::string();
+    const OwnerFields owner = content_.ownerFields();
+    CellRead cell(row, content_.items().text(row), column, owner.window());
+    if (!owner.empty() && owner.ask(cell) == HandlerAnswer::handled) return std::move(cell.text);
+    const std::optional<IListBoxItemTextEvent> owned = content_.askItemText(row);
+    return owned && column < owned->cells().size() ? readableText(owned->cells()[column].view()) : std::string();
 }
 
 PixelRect ListBoxController::accessibleCellRect(std::size_t row, std::size_t column) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/backend/Backend.hpp"
+#include "core/listbox/CopiedText.hpp"
 #include "core/listbox/ListBoxContent.hpp"
 #include "core/listbox/ListBoxCursor.hpp"
 #include "core/listbox/RowGeometry.hpp"
@@ -35,6 +36,7 @@ public:
     // The program changed the items: appended at the end, inserted at index,
     // removed from index, changed the text of index, or removed them all.
     void appended() {
+        typeAhead_.rowsAppended();
         if (!layoutPending_) layOutLater();
     }
     void inserted(std::size_t index);
@@ -103,15 +105,27 @@ private:
     void moveFrom(CursorMove move);
     void scrollSideways(int steps);
     void activateSelected();
-    void copySelected();
-    void typed(std::string_view text);
     void press(const PointerInput& press);
+    // Runs step once the event loop runs, unless it is already waiting to.
+    void postOnce(bool& posted, void (ListBoxController::*step)());
+
+    // Finding by typing: a key starts a search or goes on with it, and each
+    // further step of it runs once the event loop has handled what waits.
+    void typed(std::string_view text);
+    void searchOn();
+    void found(std::optional<std::size_t> row);
+    TypeAhead::Match startsWith(const OwnerFields& owner, std::size_t row, std::string_view prefix);
+
+    // Copying: the selected row's fields are taken when the key comes, then
+    // copied in steps, and the clipboard gets the text once it is whole.
+    void copySelected() { startCopy(selection_.selected()); }
+    void startCopy(std::optional<std::size_t> row);
+    void copyOn();
+    // Has text take the fields of item row; false when a handler failed.
+    bool takeFields(std::size_t row, CopiedText& text);
+    void refuseCopy(std::size_t row);
 
     void drawRow(Canvas& canvas, std::size_t row, const PixelRect& rect, ULONG markDots, ULONG markGaps);
-    // The fields of item row, in order; valid until the next call or until
-    // the items change. Copying and finding by typing read items only here.
-    const std::vector<std::string_view>& itemFields(std::size_t row);
-    IListBoxItemTextEvent readItem(std::size_t row);
     std::vector<IListBoxColumnsEvent::Column> readColumns();
 
     ListBoxContent& content_;
@@ -127,6 +141,12 @@ private:
     LONG sidewaysStep_ = 1;
     int pendingWheel_ = 0;           // eighths of a degree not yet scrolled by
     std::optional<ScrollState> shownScroll_;
-    std::vector<IString> cells_;            // what the owner answered for itemFields
-    std::vector<std::string_view> fields_;  // into cells_ or the store
+    bool searchPosted_ = false;
+    // A row being copied: its fields taken, its text not yet whole.
+    struct Copy {
+        std::size_t row;
+        CopiedText text;
+    };
+    std::optional<Copy> copy_;
+    bool copyPosted_ = false;
 };
