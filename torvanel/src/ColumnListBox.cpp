@@ -10,6 +10,8 @@
 //   addColumn    -> appends a column and places the grid lines    Columns.cpp
 //   text request -> queryItemText, queryColumns: the fields and    AccessibleText.cpp
 //                   columns that assistive tools read
+//   fields request -> queryItemFields: a row's own fields, for     ItemFields.cpp
+//                   copying, typing and the cells tools read
 //
 // Nothing is kept between requests: each reads the columns, the grid style,
 // the delimiter and the font as they stand.

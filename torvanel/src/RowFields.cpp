@@ -53,6 +53,27 @@ FieldSpan RowFields::nextSpan() {
     return {begin, end, find(bytes, begin, end, '\0'), true};
 }
 
+// Only a plain start is cut short: a field that ends soon, or holds bytes
+// that stand for the delimiter, is cut whole as nextSpan() cuts it.
+FieldSpan RowFields::nextStart(std::size_t most) {
+    const char* bytes = text_.data();
+    const std::size_t size = text_.size();
+    const std::size_t start = position_;
+    std::size_t at = start;
+    while (at < size && bytes[at] != delimiter_ && isWhiteSpace(bytes[at])) ++at;
+    const std::size_t begin = at;
+    for (; at < size; ++at) {
+        const char c = bytes[at];
+        if (c == delimiter_ || c == placeholder || c == '\0') break;
+        if (at - begin >= most && at > begin && !isWhiteSpace(bytes[at - 1])) {
+            position_ = size;
+            return {begin, at, at, true, true};
+        }
+    }
+    position_ = start;
+    return nextSpan();
+}
+
 IString RowFields::next() { return IString(text(nextSpan())); }
 
 std::string RowFields::text(const FieldSpan& field) const {
@@ -69,4 +90,37 @@ std::string RowFields::text(const FieldSpan& field) const {
     while (end > begin && isWhiteSpace(drawn[end - 1])) --end;
     while (begin < end && isWhiteSpace(drawn[begin])) ++begin;
     return drawn.substr(begin, end - begin);
+}
+
+// Drawn as text() converts and strips the whole field, then cut at its first
+// zero: leading white space never shows, and white space before the end
+// shows only where more than white space follows it before the end.
+std::string RowFields::drawnStart(const FieldSpan& field, std::size_t most, bool& goesOn) const {
+    const std::string_view bytes = text_.substr(field.begin, field.end - field.begin);
+    // The bytes from `at` on as drawn, one at a time: a delimiter pair or the placeholder is one delimiter.
+    auto shownAt = [&](std::size_t& at) {
+        const char c = bytes[at];
+        at += c == delimiter_ && !field.literal ? 2 : 1;
+        return c == placeholder && !field.literal ? delimiter_ : c;
+    };
+    std::string drawn;
+    goesOn = false;
+    for (std::size_t at = 0; at < bytes.size();) {
+        if (drawn.size() >= most && !drawn.empty() && !isWhiteSpace(drawn.back())) {
+            // More shows unless only white space is left, or a zero comes first.
+            for (std::size_t rest = at, shown = 0; rest < bytes.size(); ++shown) {
+                const char c = shownAt(rest);
+                if (c == '\0' || !isWhiteSpace(c)) {
+                    goesOn = c != '\0' || shown > 0;
+                    break;
+                }
+            }
+            return drawn;
+        }
+        const char c = shownAt(at);
+        if (c == '\0') return drawn;
+        if (!drawn.empty() || !isWhiteSpace(c)) drawn += c;
+    }
+    while (!drawn.empty() && isWhiteSpace(drawn.back())) drawn.pop_back();
+    return drawn;
 }

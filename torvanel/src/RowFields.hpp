@@ -11,11 +11,14 @@
 // drawnEnd, its first zero or its end. Any other field holds bytes that stand
 // for the delimiter (a doubled delimiter, the placeholder), which may be
 // white space or zero themselves: it is drawn as RowFields::text() gives it.
+// A span with goesOn is only the start of a literal field, which goes on
+// past end.
 struct FieldSpan {
     std::size_t begin = 0;
     std::size_t end = 0;
     std::size_t drawnEnd = 0;
     bool literal = true;
+    bool goesOn = false;
 };
 
 // Cuts a row's text into its fields, front to back, one field per call.
@@ -37,10 +40,22 @@ public:
 
     // The next field; an empty one once the text is used up.
     FieldSpan nextSpan();
+    // The next field as nextSpan() cuts it, read only as far as its first
+    // `most` bytes as drawn need: a literal field that goes on past them
+    // comes as its start, at least `most` bytes of it and ending in a byte
+    // that is no white space, with goesOn; no further field is cut then.
+    FieldSpan nextStart(std::size_t most);
+    // Whether no field follows the ones cut so far: the text is used up, or
+    // only a single delimiter at its very end was left.
+    bool atEnd() const noexcept { return position_ >= text_.size(); }
     // The next field as it is drawn, whole.
     IString next();
     // A field of this row as it is drawn, whole, up to and past any zero.
     std::string text(const FieldSpan& field) const;
+    // The field as it is drawn, up to its first zero, of only as much as its
+    // first `most` bytes need: at least that many, ending in a byte that is
+    // no white space, and goesOn set when more of it follows.
+    std::string drawnStart(const FieldSpan& field, std::size_t most, bool& goesOn) const;
 
 private:
     std::string_view text_;
