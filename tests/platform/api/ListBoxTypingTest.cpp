@@ -72,6 +72,14 @@ TEST_F(Typing, WhatNoRowStartsWithChangesNothing) {
     EXPECT_EQ(box.list.selection(), 1u) << "a space moved the selection";
 }
 
+// The fault it catches: a prefix longer than a row was matched against the
+// bytes after it, which are the next row's.
+TEST_F(Typing, APrefixLongerThanARowDoesNotMatchIt) {
+    add({"zero", "ab", "cd", "abc"});
+    type("abc");
+    EXPECT_EQ(box.list.selection(), 3u);
+}
+
 TEST_F(Typing, TheRowFoundIsBroughtIntoView) {
     std::vector<std::string> texts;
     for (int i = 0; i < 500; ++i) texts.push_back("row " + std::to_string(i));
