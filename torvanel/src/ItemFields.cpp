@@ -7,7 +7,7 @@ namespace {
 
 // One field as it is drawn: a literal one as the row's own bytes, any other
 // as far as the request reads.
-void answer(IListBoxItemFieldsEvent& event, const RowFields& row, const FieldSpan& field) {
+inline void answer(IListBoxItemFieldsEvent& event, const RowFields& row, const FieldSpan& field) {
     if (field.literal) {
         event.addField(event.itemBytes().substr(field.begin, field.drawnEnd - field.begin), field.goesOn);
         return;

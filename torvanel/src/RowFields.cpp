@@ -1,5 +1,6 @@
 #include "RowFields.hpp"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -62,13 +63,15 @@ FieldSpan RowFields::nextStart(std::size_t most) {
     std::size_t at = start;
     while (at < size && bytes[at] != delimiter_ && isWhiteSpace(bytes[at])) ++at;
     const std::size_t begin = at;
-    for (; at < size; ++at) {
-        const char c = bytes[at];
-        if (c == delimiter_ || c == placeholder || c == '\0') break;
-        if (at - begin >= most && at > begin && !isWhiteSpace(bytes[at - 1])) {
-            position_ = size;
-            return {begin, at, at, true, true};
-        }
+    const auto plain = [&](char c) { return c != delimiter_ && c != placeholder && c != '\0'; };
+    for (const std::size_t enough = begin + std::min(most, size - begin); at < enough && plain(bytes[at]);) ++at;
+    // On past white space, which shows only where more than white space follows.
+    while (at < size && plain(bytes[at]) && (at == begin || isWhiteSpace(bytes[at - 1]))) ++at;
+    std::size_t more = at;
+    while (more < size && plain(bytes[more]) && isWhiteSpace(bytes[more])) ++more;
+    if (more < size && plain(bytes[more])) {
+        position_ = size;
+        return {begin, at, at, true, true};
     }
     position_ = start;
     return nextSpan();

@@ -10,7 +10,6 @@
 namespace {
 
 using namespace std::chrono_literals;
-using Match = TypeAhead::Match;
 
 constexpr std::chrono::milliseconds pause = 400ms;
 
@@ -22,17 +21,20 @@ protected:
     explicit Typing(TypeAhead::Budget budget = {std::chrono::hours(1), 1024})
         : search(budget, [this] { return now; }) {}
 
-    TypeAhead::Matches matches() {
-        return [this](std::size_t row, std::string_view prefix) {
-            ++rowsRead;
-            if (row == unreadableRow) return Match::unreadable;
-            return startsWithIgnoringCase(rows.at(row), prefix) ? Match::yes : Match::no;
+    TypeAhead::Find find() {
+        return [this](std::size_t from, std::size_t to, std::string_view prefix) {
+            for (std::size_t row = from; row < to; ++row) {
+                ++rowsRead;
+                if (row == unreadableRow) return TypeAhead::unreadable;
+                if (startsWithIgnoringCase(rows.at(row), prefix)) return row;
+            }
+            return to;
         };
     }
     // Types text at the current row as a key typed now, moving to what it finds.
-    std::optional<std::size_t> type(std::string_view text) { return moved(search.type(text, current, rows.size(), pause, matches())); }
+    std::optional<std::size_t> type(std::string_view text) { return moved(search.type(text, current, rows.size(), pause, find())); }
     // One further step of the search.
-    std::optional<std::size_t> resume() { return moved(search.resume(current, rows.size(), matches())); }
+    std::optional<std::size_t> resume() { return moved(search.resume(current, rows.size(), find())); }
     // Steps until the search ends; steps counts them.
     std::optional<std::size_t> finish() {
         std::optional<std::size_t> found;

@@ -25,9 +25,17 @@
 namespace {
 
 using Kind = AccessibleChange::Kind;
-using Match = TypeAhead::Match;
 
 constexpr int eighthsPerNotch = 120;
+// As startsWithIgnoringCase, most rows told apart by their first byte here.
+bool startsWith(std::string_view text, std::string_view prefix) {
+    if (!text.empty() && !prefix.empty()) {
+        const auto a = static_cast<unsigned char>(text[0]), b = static_cast<unsigned char>(prefix[0]);
+        if (a < 0x80 && b < 0x80 && (a | 0x20) != (b | 0x20)) return false;
+    }
+    return startsWithIgnoringCase(text, prefix);
+}
+
 // What a step of copying copies: a few milliseconds' work.
 constexpr std::size_t copyStepBytes = std::size_t(8) << 20;
 
@@ -41,7 +49,7 @@ public:
     bool matched = false;
 
 private:
-    void take(std::string_view text, bool) override { matched = startsWithIgnoringCase(text, prefix_); }
+    void take(std::string_view text, bool) override { matched = startsWith(text, prefix_); }
     std::string_view prefix_;
 };
 
@@ -349,15 +357,17 @@ void ListBoxController::typed(std::string_view text) {
     if (!from || text.empty()) return;
     const std::chrono::milliseconds pause = guiBackend().inputSettings().typingPause;
     const OwnerFields owner = content_.ownerFields();
-    found(typeAhead_.type(text, *from, count(), pause,
-                          [&](std::size_t row, std::string_view prefix) { return startsWith(owner, row, prefix); }));
+    found(typeAhead_.type(text, *from, count(), pause, [&](std::size_t first, std::size_t end, std::string_view prefix) {
+        return findIn(owner, first, end, prefix);
+    }));
 }
 
 void ListBoxController::searchOn() {
     if (!peer_) return;
     const OwnerFields owner = content_.ownerFields();
-    found(typeAhead_.resume(current(), count(),
-                            [&](std::size_t row, std::string_view prefix) { return startsWith(owner, row, prefix); }));
+    found(typeAhead_.resume(current(), count(), [&](std::size_t first, std::size_t end, std::string_view prefix) {
+        return findIn(owner, first, end, prefix);
+    }));
 }
 
 void ListBoxController::found(std::optional<std::size_t> row) {
@@ -367,19 +377,25 @@ void ListBoxController::found(std::optional<std::size_t> row) {
 
 // A row is found by its first field as the owner cuts it, else by its first
 // cell, else by its stored text. A handler that fails ends the search.
-Match ListBoxController::startsWith(const OwnerFields& owner, std::size_t row, std::string_view prefix) {
-    const std::string_view bytes = content_.items().text(row);
-    if (!owner.empty()) {
-        FirstFieldMatch first(row, bytes, prefix, owner.window());
-        switch (owner.ask(first)) {
-        case HandlerAnswer::handled: return first.matched ? Match::yes : Match::no;
-        case HandlerAnswer::failed: return Match::unreadable;
-        case HandlerAnswer::none: break;
-        }
-        if (const std::optional<IListBoxItemTextEvent> owned = content_.askItemText(row); owned && !owned->cells().empty())
-            return startsWithIgnoringCase(owned->cells().front().view(), prefix) ? Match::yes : Match::no;
+std::size_t ListBoxController::findIn(const OwnerFields& owner, std::size_t from, std::size_t to, std::string_view prefix) {
+    const ItemStore& items = content_.items();
+    if (owner.empty()) {
+        for (std::size_t row = from; row < to; ++row)
+            if (startsWith(items.text(row), prefix)) return row;
+        return to;
     }
-    return startsWithIgnoringCase(bytes, prefix) ? Match::yes : Match::no;
+    for (std::size_t row = from; row < to; ++row) {
+        FirstFieldMatch first(row, items.text(row), prefix, owner.window());
+        const HandlerAnswer answer = owner.ask(first);
+        if (answer == HandlerAnswer::handled) {
+            if (first.matched) return row;
+            continue;
+        }
+        if (answer == HandlerAnswer::failed) return TypeAhead::unreadable;
+        const std::optional<IListBoxItemTextEvent> owned = content_.askItemText(row);
+        if (startsWith(owned && !owned->cells().empty() ? owned->cells().front().view() : items.text(row), prefix)) return row;
+    }
+    return to;
 }
 
 // ---- Copying

@@ -114,7 +114,7 @@ private:
     void typed(std::string_view text);
     void searchOn();
     void found(std::optional<std::size_t> row);
-    TypeAhead::Match startsWith(const OwnerFields& owner, std::size_t row, std::string_view prefix);
+    std::size_t findIn(const OwnerFields& owner, std::size_t from, std::size_t to, std::string_view prefix);
 
     // Copying: the selected row's fields are taken when the key comes, then
     // copied in steps, and the clipboard gets the text once it is whole.

@@ -25,7 +25,7 @@ TypeAhead::TypeAhead(Budget budget, std::function<Clock::time_point()> clock)
     : budget_(budget), clock_(std::move(clock)) {}
 
 std::optional<std::size_t> TypeAhead::type(std::string_view text, std::size_t current, std::size_t count,
-                                           std::chrono::milliseconds pause, const Matches& matches) {
+                                           std::chrono::milliseconds pause, const Find& find) {
     const Clock::time_point now = clock_();
     const bool extends = lastKey_ && now - *lastKey_ <= pause && !prefix_.empty();
     lastKey_ = now;
@@ -40,24 +40,24 @@ std::optional<std::size_t> TypeAhead::type(std::string_view text, std::size_t cu
     const std::optional<std::string_view> repeated = repeatedCharacter(prefix_);
     const std::string_view wanted = repeated.value_or(prefix_);
     if (extends && !repeated) {
-        const Match match = matches(current, wanted);
-        if (match != Match::no) {
+        const std::size_t at = find(current, current + 1, wanted);
+        if (at != current + 1) {
             scan_.reset();
-            return match == Match::yes ? std::optional(current) : std::nullopt;
+            return at == current ? std::optional(current) : std::nullopt;
         }
     }
     if (scan_ && scan_->origin == current && startsWithIgnoringCase(wanted, scan_->text)) scan_->text = wanted;
     else scan_ = scanFrom(std::string(wanted), current);
-    return step(count, matches);
+    return step(count, find);
 }
 
-std::optional<std::size_t> TypeAhead::resume(std::optional<std::size_t> current, std::size_t count, const Matches& matches) {
+std::optional<std::size_t> TypeAhead::resume(std::optional<std::size_t> current, std::size_t count, const Find& find) {
     if (!searching()) return std::nullopt;
     if (current != scan_->origin) {
         scan_.reset();
         return std::nullopt;
     }
-    return step(count, matches);
+    return step(count, find);
 }
 
 void TypeAhead::rowsChanged(std::optional<std::size_t> current) noexcept {
@@ -69,26 +69,26 @@ void TypeAhead::rowsAppended() noexcept {
     if (scan_ && scan_->finished) scan_.reset();
 }
 
-std::optional<std::size_t> TypeAhead::step(std::size_t count, const Matches& matches) {
+std::optional<std::size_t> TypeAhead::step(std::size_t count, const Find& find) {
     Scan& s = *scan_;
     const Clock::time_point deadline = clock_() + budget_.time;
     do {
-        for (std::size_t block = budget_.rowsBetweenClockReads; block > 0; --block) {
-            if (!s.wrapped && s.next >= count) {
-                s.wrapped = true;
-                s.next = 0;
-            }
-            if (s.wrapped && (s.next > s.origin || s.next >= count)) {
-                // Every row was looked at: a longer prefix finds nothing either.
-                s.finished = true;
-                return std::nullopt;
-            }
-            const std::size_t row = s.next++;
-            const Match match = matches(row, s.text);
-            if (match == Match::no) continue;
-            scan_.reset();
-            return match == Match::yes ? std::optional(row) : std::nullopt;
+        if (!s.wrapped && s.next >= count) {
+            s.wrapped = true;
+            s.next = 0;
         }
+        const std::size_t end = s.wrapped ? std::min(s.origin + 1, count) : count;
+        if (s.next >= end) {
+            // Every row was looked at: a longer prefix finds nothing either.
+            s.finished = true;
+            return std::nullopt;
+        }
+        const std::size_t to = s.next + std::min(budget_.rowsBetweenClockReads, end - s.next);
+        const std::size_t at = find(s.next, to, s.text);
+        s.next = to;
+        if (at == to) continue;
+        scan_.reset();
+        return at == unreadable ? std::nullopt : std::optional(at);
     } while (clock_() < deadline);
     return std::nullopt;
 }

@@ -29,9 +29,10 @@
 class TypeAhead {
 public:
     using Clock = std::chrono::steady_clock;
-    // Whether row starts with prefix; unreadable ends the search.
-    enum class Match { no, yes, unreadable };
-    using Matches = std::function<Match(std::size_t row, std::string_view prefix)>;
+    // The first of rows [from, to) that starts with prefix: to when none
+    // does, unreadable when one cannot be read, which ends the search.
+    using Find = std::function<std::size_t(std::size_t from, std::size_t to, std::string_view prefix)>;
+    static constexpr std::size_t unreadable = std::size_t(-1);
 
     struct Budget {
         std::chrono::microseconds time{4000};
@@ -47,12 +48,12 @@ public:
     // answers the row to make current and select; none when no row was
     // found, or not yet (searching()).
     std::optional<std::size_t> type(std::string_view text, std::size_t current, std::size_t count,
-                                     std::chrono::milliseconds pause, const Matches& matches);
+                                     std::chrono::milliseconds pause, const Find& find);
     // Whether a search goes on: resume() has rows left to look at.
     bool searching() const noexcept { return scan_ && !scan_->finished; }
     // The next step of the search, current being the current row and count
     // the rows now; answers as type().
-    std::optional<std::size_t> resume(std::optional<std::size_t> current, std::size_t count, const Matches& matches);
+    std::optional<std::size_t> resume(std::optional<std::size_t> current, std::size_t count, const Find& find);
 
     // Rows were inserted, removed or changed, and current is the current
     // row now: a search going on starts again from there.
@@ -72,7 +73,7 @@ private:
     };
 
     Scan scanFrom(std::string text, std::size_t origin) const { return Scan{std::move(text), origin, origin + 1}; }
-    std::optional<std::size_t> step(std::size_t count, const Matches& matches);
+    std::optional<std::size_t> step(std::size_t count, const Find& find);
 
     Budget budget_;
     std::function<Clock::time_point()> clock_;

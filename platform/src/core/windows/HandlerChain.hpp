@@ -4,8 +4,6 @@
 
 #include <platform/IListBoxDrawItemHandler.hpp>
 
-#include <cstdio>
-#include <exception>
 #include <vector>
 
 // How a window's handlers answered an event.
@@ -20,19 +18,20 @@ std::vector<Handler*> handlersOf(const NativeWindow& record) {
     return found;
 }
 
+// Reports the exception being handled on standard error, naming the window
+// and the request that a handler failed in.
+void reportHandlerFailure(unsigned windowId, const char* request) noexcept;
+
 // Asks handlers in turn until one answers true. An exception stops here,
-// short of the backend's event loop: it is reported on standard error, naming
-// the window and the request, and ends the walk as an answer (failed).
+// short of the backend's event loop: it is reported, and ends the walk as an
+// answer (failed).
 template <class Handler, class Call>
 HandlerAnswer askEach(const std::vector<Handler*>& handlers, unsigned windowId, const char* request, Call call) {
     for (Handler* handler : handlers) {
         try {
             if (call(*handler)) return HandlerAnswer::handled;
-        } catch (const std::exception& error) {
-            std::fprintf(stderr, "window %u: a handler failed in %s: %s\n", windowId, request, error.what());
-            return HandlerAnswer::failed;
         } catch (...) {
-            std::fprintf(stderr, "window %u: a handler failed in %s\n", windowId, request);
+            reportHandlerFailure(windowId, request);
             return HandlerAnswer::failed;
         }
     }
