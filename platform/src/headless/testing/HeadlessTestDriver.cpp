@@ -165,6 +165,12 @@ std::string TestDriver::title(const IWindow& window) {
     return frame ? frame->shownTitle() : std::string();
 }
 
+std::string TestDriver::accessibleName(const IListBox& list, std::size_t row, std::size_t column) {
+    ListBoxOwner& owner = listOf(list).owner();
+    if (row >= owner.accessibleRowCount() || column >= owner.accessibleColumnCount()) return {};
+    return owner.accessibleCellText(row, column);
+}
+
 void TestDriver::moveFocusAway(const IWindow& window) {
     pumpEvents();
     DesktopWindow* focused = desktop().focused();

@@ -10,6 +10,7 @@
 #include "qt/windows/WindowProperty.hpp"
 
 #include <QAbstractScrollArea>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -223,6 +224,13 @@ void TestDriver::resizeByHand(const IWindow& window, ISize size) {
 std::string TestDriver::title(const IWindow& window) {
     const QWindow* native = widgetOf(window).windowHandle();
     return native ? native->title().toStdString() : std::string();
+}
+
+std::string TestDriver::accessibleName(const IListBox& list, std::size_t row, std::size_t column) {
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&widgetOf(list));
+    QAccessibleTableInterface* cells = table ? table->tableInterface() : nullptr;
+    QAccessibleInterface* cell = cells ? cells->cellAt(int(row), int(column)) : nullptr;
+    return cell ? cell->text(QAccessible::Name).toStdString() : std::string();
 }
 
 bool TestDriver::isAlive(const IWindowHandle& handle) { return widgetOf(handle) != nullptr; }
