@@ -5,8 +5,6 @@
 
 namespace {
 
-bool isWhiteSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
 // The first of byte in [from, to) of bytes, or to. An empty range may have
 // no bytes at all (the text of an empty row), which memchr must not be given.
 std::size_t find(const char* bytes, std::size_t from, std::size_t to, char byte) {
@@ -52,29 +50,6 @@ FieldSpan RowFields::nextSpan() {
     while (end > begin && isWhiteSpace(bytes[end - 1])) --end;
     while (begin < end && isWhiteSpace(bytes[begin])) ++begin;
     return {begin, end, find(bytes, begin, end, '\0'), true};
-}
-
-// Only a plain start is cut short: a field that ends soon, or holds bytes
-// that stand for the delimiter, is cut whole as nextSpan() cuts it.
-FieldSpan RowFields::nextStart(std::size_t most) {
-    const char* bytes = text_.data();
-    const std::size_t size = text_.size();
-    const std::size_t start = position_;
-    std::size_t at = start;
-    while (at < size && bytes[at] != delimiter_ && isWhiteSpace(bytes[at])) ++at;
-    const std::size_t begin = at;
-    const auto plain = [&](char c) { return c != delimiter_ && c != placeholder && c != '\0'; };
-    for (const std::size_t enough = begin + std::min(most, size - begin); at < enough && plain(bytes[at]);) ++at;
-    // On past white space, which shows only where more than white space follows.
-    while (at < size && plain(bytes[at]) && (at == begin || isWhiteSpace(bytes[at - 1]))) ++at;
-    std::size_t more = at;
-    while (more < size && plain(bytes[more]) && isWhiteSpace(bytes[more])) ++more;
-    if (more < size && plain(bytes[more])) {
-        position_ = size;
-        return {begin, at, at, true, true};
-    }
-    position_ = start;
-    return nextSpan();
 }
 
 IString RowFields::next() { return IString(text(nextSpan())); }

@@ -94,6 +94,14 @@ public:
 protected:
     /// Takes one field as it is answered.
     virtual void take(std::string_view text, bool goesOn) = 0;
+    /// Makes the event a request about another item, as though it were new:
+    /// the list box asks about many items in a row with one event.
+    void moveTo(std::size_t itemId, std::string_view itemBytes) noexcept {
+        id_ = itemId;
+        bytes_ = itemBytes;
+        count_ = 0;
+        setHandled(false);
+    }
     ~IListBoxItemFieldsEvent() = default;
 
 private:

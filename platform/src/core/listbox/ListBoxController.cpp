@@ -44,8 +44,13 @@ constexpr std::size_t copyStepBytes = std::size_t(8) << 20;
 // the first four bytes of the field for each of the prefix decide.
 class FirstFieldMatch final : public IListBoxItemFieldsEvent {
 public:
-    FirstFieldMatch(std::size_t row, std::string_view bytes, std::string_view prefix, IWindow* window)
-        : IListBoxItemFieldsEvent(row, bytes, 0, 1, 4 * prefix.size(), window), prefix_(prefix) {}
+    FirstFieldMatch(std::string_view prefix, IWindow* window)
+        : IListBoxItemFieldsEvent(0, {}, 0, 1, 4 * prefix.size(), window), prefix_(prefix) {}
+    // Asks about another row.
+    void ask(std::size_t row, std::string_view bytes) {
+        moveTo(row, bytes);
+        matched = false;
+    }
     bool matched = false;
 
 private:
@@ -384,8 +389,9 @@ std::size_t ListBoxController::findIn(const OwnerFields& owner, std::size_t from
             if (startsWith(items.text(row), prefix)) return row;
         return to;
     }
+    FirstFieldMatch first(prefix, owner.window());
     for (std::size_t row = from; row < to; ++row) {
-        FirstFieldMatch first(row, items.text(row), prefix, owner.window());
+        first.ask(row, items.text(row));
         const HandlerAnswer answer = owner.ask(first);
         if (answer == HandlerAnswer::handled) {
             if (first.matched) return row;
