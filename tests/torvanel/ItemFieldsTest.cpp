@@ -113,6 +113,10 @@ TEST_F(ControlTest, AColumnsFieldIsCutFromTheBytesOfTheRequest) {
     FieldsTaken event(0, other, 1, 1, 4, box.get());
     ASSERT_TRUE(box->queryItemFields(event));
     EXPECT_EQ(event.fields, std::vector<Field>{{"other field"}});
+    const std::string shorter = "xyz";
+    FieldsTaken missing(0, shorter, 1, 1, 4, box.get());
+    ASSERT_TRUE(box->queryItemFields(missing));
+    EXPECT_EQ(missing.fields, std::vector<Field>{{""}}) << "a column's field that the row lacks is drawn empty";
 }
 
 TEST_F(ControlTest, WithoutColumnsTheTextWholeIsTheOneField) {

@@ -22,7 +22,9 @@ inline void answer(IListBoxItemFieldsEvent& event, const RowFields& row, const F
 // A field asked for in part is read only as far as that part needs: the first
 // from the row's start, a later one of a column from where the kept fields
 // of a drawn row say it lies, so that a cell of a huge row costs what the
-// cell reads. Otherwise the row is cut front to back, to its last field.
+// cell reads. Otherwise the row is cut front to back, to its last field. A
+// column's field asked for in part is answered as its column draws it, so
+// one that the row lacks is empty.
 bool ColumnListBox::queryItemFields(IListBoxItemFieldsEvent& event) {
     const std::string_view text = event.itemBytes();
     const std::size_t first = event.firstField();
@@ -37,13 +39,13 @@ bool ColumnListBox::queryItemFields(IListBoxItemFieldsEvent& event) {
     if (inPart && first == 0) {
         answer(event, row, row.nextStart(event.maxBytes()));
     } else if (inPart && first < colList.size() && itemBytes(event.itemId()).data() == text.data()) {
-        // A missing field reads as the empty field that its column draws.
         answer(event, row, keptRowFields(itemsGeneration(), event.itemId(), chDefDelim, colList.size(), text)[first]);
     } else {
         for (std::size_t field = 0; event.fieldCount() < event.maxFields() && (field == 0 || !row.atEnd()); ++field) {
             const FieldSpan span = row.nextSpan();
             if (field >= first) answer(event, row, span);
         }
+        if (inPart && first < colList.size() && event.fieldCount() == 0) event.addField({});
     }
     event.setHandled();
     return true;

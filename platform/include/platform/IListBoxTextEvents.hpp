@@ -79,8 +79,9 @@ public:
     /// field whole, or when it is longer than maxBytes() its start, at least
     /// maxBytes() bytes of it, with goesOn. The text need only stay valid
     /// during the call: a part of itemBytes() is taken without a copy. An
-    /// item with fewer fields answers fewer; fields past maxFields() are
-    /// ignored. Returns the event.
+    /// item with fewer fields answers fewer, or an empty field where a column
+    /// shows one that it lacks; fields past maxFields() are ignored. Returns
+    /// the event.
     IListBoxItemFieldsEvent& addField(std::string_view text, bool goesOn = false) {
         if (count_ < maxFields_) {
             ++count_;

@@ -229,8 +229,9 @@ public:
     /// from the item's stored bytes without a copy where the field is those
     /// bytes. A field asked for in part is read only as far as that part: the
     /// first field from the row's start, a column's field of a drawn row from
-    /// where its drawing found it. Without columns, the text whole is the one
-    /// field. True.
+    /// where its drawing found it; a column's field is then answered as the
+    /// column draws it, empty when the row lacks it. Without columns, the
+    /// text whole is the one field. True.
     bool queryItemFields(IListBoxItemFieldsEvent& event) override;
     /// The columns that assistive tools read the cells in: each column's
     /// offset and width, without headings; false without columns.
