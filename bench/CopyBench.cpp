@@ -88,8 +88,8 @@ void copyRow(benchmark::State& state) {
     }
     if (!copied) state.SkipWithError("the row never reached the clipboard");
     state.counters["longest frame"] = longest;
-    state.counters["added at peak"] = added;
-    state.counters["row bytes"] = double(table->bytes);
+    state.counters["MB added at peak"] = added / 1e6;
+    state.counters["row MB"] = double(table->bytes) / 1e6;
 }
 
 // One iteration: the row's bytes copied once into fresh memory.
@@ -124,8 +124,8 @@ int main(int argc, char** argv) {
     const Figure ours{"Copy/ColumnListBox/512 MB row"}, memcpyPeer{"Copy/memcpy/512 MB"};
     report.compare({"copy key to the clipboard: ListBox vs one memcpy of the row", ours, {memcpyPeer}});
     report.compare({"longest frame meanwhile: ListBox vs one memcpy of the row", {ours.benchmark, "longest frame"}, {memcpyPeer}, 0.1});
-    report.compare({"memory added at the peak: ListBox vs the row's bytes", {ours.benchmark, "added at peak"},
-                    {{ours.benchmark, "row bytes"}}, 1.05, "B"});
+    report.compare({"memory added at the peak: ListBox vs the row's bytes", {ours.benchmark, "MB added at peak"},
+                    {{ours.benchmark, "row MB"}}, 1.05, "MB"});
     const int status = runBenchmarks(report);
     table.reset();
     return status;
