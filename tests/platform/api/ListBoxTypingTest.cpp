@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -162,6 +164,27 @@ TEST_F(LongSearch, RowsAppendedMeanwhileAreLookedAt) {
     box.list.addItem("yak");
     ASSERT_TRUE(pumpUntil([&] { return box.list.selection() != IListBox::notFound; }));
     EXPECT_EQ(box.list.selection(), rows);
+}
+
+class FailingFields : public IListBoxDrawItemHandler {
+public:
+    bool queryItemFields(IListBoxItemFieldsEvent& event) override {
+        if (event.itemId() == 3) throw std::runtime_error("no fields today");
+        return false;
+    }
+};
+
+TEST_F(LongSearch, AnOwnerThatFailsEndsTheSearchAndSaysSoOnce) {
+    FailingFields failing;
+    failing.handleEventsFor(&box.list);
+    testing::internal::CaptureStderr();
+    type("z");
+    pumpRounds(20);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(box.list.selection(), IListBox::notFound);
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_NE(said.find("queryItemFields: no fields today"), std::string::npos) << said;
+    EXPECT_LE(owner.asked, 2u) << "rows were looked at after the one that could not be read";
 }
 
 TEST_F(LongSearch, RemovingEveryRowEndsTheSearch) {

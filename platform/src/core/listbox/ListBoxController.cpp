@@ -4,7 +4,9 @@
 // and the current row (changeSelection, moveCurrent), or the rows shown
 // (scrollTo). Each change asks the peer to repaint what it touched, tells
 // assistive tools, and tells the program's handlers last. Painting walks the
-// rows shown, has the owner draw each, and marks the current row.
+// rows shown, has the owner draw each, and marks the current row. A search
+// by typing and a copy go on in steps posted to the event loop (searchOn,
+// copyOn), so that input and painting come between them.
 #include "core/listbox/ListBoxController.hpp"
 
 #include "core/drawing/YUp.hpp"
@@ -27,6 +29,7 @@ namespace {
 using Kind = AccessibleChange::Kind;
 
 constexpr int eighthsPerNotch = 120;
+
 // As startsWithIgnoringCase, most rows told apart by their first byte here.
 bool startsWith(std::string_view text, std::string_view prefix) {
     if (!text.empty() && !prefix.empty()) {
