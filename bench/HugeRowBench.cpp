@@ -1,11 +1,15 @@
 // A full repaint of the viewer's window, 600 by 800, whose rows are 200 MB
-// each, beside the same window of as many short rows. A painting bounded by
-// what is shown keeps the first within twice the second. The huge rows take
-// about 6 GB; the benchmark is skipped, and says so, where less is free.
+// each, beside the same window of as many short rows; and the cells of a
+// shown row as an assistive tool reads them, through the platform's bridge
+// to such tools. A painting bounded by what is shown keeps the first within
+// twice the second, and so does a cell read from its own field, cut to
+// what a tool reads. The huge rows take about 6 GB; the benchmark is
+// skipped, and says so, where less is free.
 //
 //   huge_row_bench [Google Benchmark flags]
 
 #include "BenchMain.hpp"
+#include "HugeRow.hpp"
 #include "PeerReport.hpp"
 #include "QtPeers.hpp"
 #include "ResidentMemory.hpp"
@@ -27,29 +31,6 @@ constexpr int windowWidth = 600;
 constexpr int windowHeight = 800;
 constexpr std::size_t hugeRowBytes = std::size_t(200) << 20;
 
-// A row of 200 MB: the fields of one generated row after another, each
-// joined to the same field of the rows before by a blank, so that every
-// column gets a field of some 28 MB of the kind it is made for.
-std::string hugeRow() {
-    std::vector<std::string> fields(7);
-    RowGenerator generator;
-    std::string line;
-    for (std::size_t bytes = 0; bytes < hugeRowBytes;) {
-        generator.next(line);
-        std::string_view rest = line;
-        for (std::string& field : fields) {
-            const std::size_t end = std::min(rest.find('\t'), rest.size());
-            if (!field.empty()) field += ' ';
-            field += rest.substr(0, end);
-            bytes += end + 1;
-            rest.remove_prefix(std::min(end + 1, rest.size()));
-        }
-    }
-    std::string row = fields.front();
-    for (std::size_t i = 1; i < fields.size(); ++i) (row += '\t') += fields[i];
-    return row;
-}
-
 // As many rows as the window shows, and two more.
 int shownRows() { return windowHeight / ViewerTable().rowHeight() + 2; }
 
@@ -70,6 +51,14 @@ void repaint(benchmark::State& state, ViewerTable* viewer) {
     for (auto _ : state) TestDriver::repaintNow(viewer->table());
 }
 
+// One iteration: each of the seven cells of the second row, in turn.
+void readCells(benchmark::State& state, ViewerTable* viewer) {
+    std::size_t read = 0;
+    for (auto _ : state)
+        for (std::size_t column = 0; column < 7; ++column) read += TestDriver::accessibleName(viewer->table(), 1, column).size();
+    benchmark::DoNotOptimize(read);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -86,7 +75,7 @@ int main(int argc, char** argv) {
         return runBenchmarks(report);
     }
     {
-        const std::string huge = hugeRow();
+        const std::string huge = hugeRow(hugeRowBytes);
         hugeRows = windowOf(rows, [&](int) -> const std::string& { return huge; });
     }
     RowGenerator generator;
@@ -107,6 +96,18 @@ int main(int argc, char** argv) {
     report.compare({"repaint: " + std::to_string(rows) + " rows of 200 MB vs as many short rows",
                     {"Paint/ColumnListBox/200 MB rows", Figure::cpuTime},
                     {{"Paint/ColumnListBox/short rows", Figure::cpuTime}},
+                    2.0});
+    PeerReport::keepFastest(*benchmark::RegisterBenchmark("Read/ColumnListBox/cells of a 200 MB row", readCells, hugeRows.get())
+                                 ->Unit(benchmark::kMicrosecond)
+                                 ->MinTime(0.04)
+                                 ->Repetitions(25));
+    PeerReport::keepFastest(*benchmark::RegisterBenchmark("Read/ColumnListBox/cells of a short row", readCells, shortRows.get())
+                                 ->Unit(benchmark::kMicrosecond)
+                                 ->MinTime(0.04)
+                                 ->Repetitions(25));
+    report.compare({"a tool's cell: of a 200 MB row vs of a short row",
+                    {"Read/ColumnListBox/cells of a 200 MB row", Figure::cpuTime},
+                    {{"Read/ColumnListBox/cells of a short row", Figure::cpuTime}},
                     2.0});
     const int status = runBenchmarks(report);
     hugeRows.reset();

@@ -1,19 +1,22 @@
-// Finding a row by typing, at a million to a hundred million rows: every row
-// but the last starts with "row", the last with "zebra", and "z" is typed
-// from the first row until the last is selected. Our list box looks through
-// rows for a bounded time a key, so it takes several keys at scale, each of
-// them short; the peer, a QListView over a QStringListModel of the same
-// texts, finds the row in one key that reads every row before it (up to ten
-// million rows; a hundred million would need some 7 GB for the peer).
+// Finding a row by typing, at a million to a hundred million rows of the
+// viewer's table: every row but the last starts with "row", the last with
+// "zebra", and one "z" is typed from the first row. The search goes on by
+// itself between events until it finds the last row, which is then shown.
+// The figures: the time from the key to the paint that shows the row, and
+// the longest the window went without its events meanwhile (the key's own
+// step, or one pass of the event loop). The peer, a QListView over a
+// QStringListModel of the same texts, finds the row in one key that reads
+// every row before it, and then paints (up to ten million rows; a hundred
+// million would need some 9 GB for the peer).
 //
 //   typing_bench [--rows=N,N...] [Google Benchmark flags]
 
 #include "BenchMain.hpp"
+#include "PaintWatch.hpp"
 #include "PeerReport.hpp"
 #include "QtPeers.hpp"
+#include "ViewerTable.hpp"
 
-#include <platform/IFrameWindow.hpp>
-#include <platform/IListBox.hpp>
 #include <platform/testing/TestDriver.hpp>
 
 #include <QApplication>
@@ -29,28 +32,29 @@
 
 namespace {
 
-constexpr std::size_t peerMostRows = 10'000'000;
-// Keys stop here, found or not, so that a fault cannot run for ever.
-constexpr int mostKeys = 100'000;
+using Clock = std::chrono::steady_clock;
 
+constexpr std::size_t peerMostRows = 10'000'000;
+// Longer than any search should take: a fault must not run for ever.
+constexpr auto mostWait = std::chrono::seconds(60);
+
+// A row of three fields; the first is what typing finds it by.
 std::string rowText(std::size_t row, std::size_t rows) {
-    if (row + 1 == rows) return "zebra";
-    char text[32];
-    std::snprintf(text, sizeof text, "row %zu", row);
+    char text[48];
+    std::snprintf(text, sizeof text, "%s %zu\t%zu\tx", row + 1 == rows ? "zebra" : "row", row, row % 977);
     return text;
 }
 
+double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
 struct OurList {
     explicit OurList(std::size_t rows) {
-        for (std::size_t row = 0; row < rows; ++row) list.addItem(rowText(row, rows).c_str());
-        frame.setClient(&list);
-        frame.moveSizeTo(IRectangle(0, 0, 600, 800));
-        frame.show();
-        list.setFocus();
+        for (std::size_t row = 0; row < rows; ++row) viewer.table().addItem(rowText(row, rows).c_str());
+        viewer.show(IRectangle(0, 0, 600, 800));
+        viewer.table().setFocus();
         TestDriver::pumpEvents();
     }
-    IFrameWindow frame{1};
-    IListBox list{100, &frame, &frame, IRectangle(), IListBox::defaultStyle()};
+    ViewerTable viewer;
 };
 
 struct PeerList {
@@ -87,30 +91,34 @@ void typeZ(QWidget& to) {
     QApplication::sendEvent(&to, &release);
 }
 
-// One iteration: "z" again and again from the first row until the last is
-// selected. The slowest key and the keys it took are counters.
+// One iteration: "z" once from the first row, then the events handled until
+// the last row is selected and painted. The longest frame is a counter.
 void findByTyping(benchmark::State& state, std::size_t rows) {
-    OurList& ours = listOf<OurList>(rows);
-    double slowest = 0;
-    int keys = 0;
+    ColumnListBox& table = listOf<OurList>(rows).viewer.table();
+    double longest = 0;
+    bool found = true;
     for (auto _ : state) {
         state.PauseTiming();
-        ours.list.select(0);
+        table.select(0);
         TestDriver::pumpEvents();
         state.ResumeTiming();
-        for (keys = 0; ours.list.selection() != rows - 1 && keys < mostKeys; ++keys) {
-            const auto start = std::chrono::steady_clock::now();
-            TestDriver::typeText(ours.list, "z");
-            slowest = std::max(slowest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        }
-        if (ours.list.selection() != rows - 1) state.SkipWithError("the last row was never found");
+        const bool shown = TestDriver::paintAfter(table, [&] {
+            const Clock::time_point start = Clock::now();
+            TestDriver::typeText(table, "z");
+            longest = std::max(longest, secondsSince(start));
+            while (table.selection() != rows - 1 && Clock::now() - start < mostWait) {
+                const Clock::time_point pass = Clock::now();
+                TestDriver::pumpEvents();
+                longest = std::max(longest, secondsSince(pass));
+            }
+        });
+        found = found && shown && table.selection() == rows - 1;
     }
-    state.counters["keys"] = keys;
-    state.counters["slowest key"] = slowest;
-    state.counters["rows a key"] = double(rows) / std::max(keys, 1);
+    if (!found) state.SkipWithError("the last row was not found and shown");
+    state.counters["longest frame"] = longest;
 }
 
-// One iteration: "z" once from the first row, which selects the last.
+// One iteration: "z" once from the first row, which selects the last, and its paint.
 void findByTypingInPeer(benchmark::State& state, std::size_t rows) {
     PeerList& peer = listOf<PeerList>(rows);
     bool found = true;
@@ -119,10 +127,11 @@ void findByTypingInPeer(benchmark::State& state, std::size_t rows) {
         peer.view.setCurrentIndex(peer.model.index(0));
         QApplication::processEvents();
         state.ResumeTiming();
+        PaintWatch painted(*peer.view.viewport());
         typeZ(peer.view);
-        found = found && peer.view.currentIndex().row() == int(rows - 1);
+        found = found && painted.waitForPaint() && peer.view.currentIndex().row() == int(rows - 1);
     }
-    if (!found) state.SkipWithError("the peer did not find the last row");
+    if (!found) state.SkipWithError("the peer did not find and show the last row");
 }
 
 void registerSize(PeerReport& report, std::size_t rows, std::size_t peerRows) {
@@ -132,16 +141,16 @@ void registerSize(PeerReport& report, std::size_t rows, std::size_t peerRows) {
                                      ->Unit(benchmark::kMillisecond)
                                      ->Iterations(1)
                                      ->Repetitions(3)
-                                     ->UseRealTime()
-                                     ->ReportAggregatesOnly(true));
+                                     ->UseRealTime());
     };
     add("Typing/ListBox/" + size, findByTyping, rows);
     if (rows <= peerMostRows) add("Typing/QListView/" + size, findByTypingInPeer, rows);
 
     const std::string note = rows == peerRows ? " (" + size + " rows)" : " (" + size + " rows; peer at " + peerSize + ")";
     const Figure peerKey{"Typing/QListView/" + peerSize};
-    report.compare({"slowest key: ListBox vs QListView's one key" + note, {"Typing/ListBox/" + size, "slowest key"}, {peerKey}, 0.1});
-    report.compare({"all keys to the last row: ListBox vs QListView's one key" + note, {"Typing/ListBox/" + size}, {peerKey}});
+    report.compare({"one key to the last row shown: ListBox vs QListView's one key" + note, {"Typing/ListBox/" + size}, {peerKey}});
+    report.compare({"longest frame meanwhile: ListBox vs QListView's one key" + note, {"Typing/ListBox/" + size, "longest frame"},
+                    {peerKey}, 0.1});
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // Draws an arbitrary row into arbitrary columns on a recording space and holds
 // the columns' grid-line positions and every call against the references: the
 // fields of the row format, where each lands, its flags, the word-wrapped lines
-// and the grid lines.
+// and the grid lines. Then asks the control for the row's own fields, all of
+// them and the starts of some, and holds them against the row format too.
 //
 // Input: delimiter (1 byte), column count (1, mod 9), per column offset and
 // width (2 bytes each) and style (4), grid style words (4 + 4), the font's
@@ -18,7 +19,10 @@
 #include <platform/IFont.hpp>
 #include <platform/IFrameWindow.hpp>
 
+#include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -28,6 +32,48 @@ constexpr std::size_t callLimit = 200'000;
 
 // Kept for the whole run, and reachable, so the leak check at exit is quiet.
 IFrameWindow* frame = nullptr;
+
+struct Field {
+    std::string text;
+    bool goesOn = false;
+};
+
+class FieldsTaken final : public IListBoxItemFieldsEvent {
+public:
+    using IListBoxItemFieldsEvent::IListBoxItemFieldsEvent;
+    std::vector<Field> fields;
+
+private:
+    void take(std::string_view text, bool goesOn) override { fields.push_back({std::string(text), goesOn}); }
+};
+
+// The row's own fields as the copy key asks for them, and the start of some
+// as typing and assistive tools ask for it: each at least as long as asked
+// for or whole, and going on exactly when it is not whole.
+void checkOwnFields(ColumnListBox& box, std::string_view text, char delimiter, std::size_t columns) {
+    constexpr std::size_t all = IListBoxItemFieldsEvent::all;
+    const std::vector<std::string> own = rowFormatOwnFields(text, delimiter);
+    FieldsTaken every(0, text, 0, all, all);
+    box.queryItemFields(every);
+    fuzzCheck(every.fields.size() == own.size(), "the control answers another count of the row's own fields");
+    for (std::size_t k = 0; k < own.size(); ++k)
+        fuzzCheck(every.fields[k].text == own[k] && !every.fields[k].goesOn, "a field of the row is not as the row format gives it");
+    for (const std::size_t k : {std::size_t(0), std::size_t(1), own.size() - 1, own.size(), columns - 1}) {
+        // A column's field that the row lacks is drawn, and answered, empty.
+        const std::string whole = k < own.size() ? own[k] : std::string();
+        for (const std::size_t most : {0, 1, 3, 16}) {
+            FieldsTaken part(0, text, k, 1, most);
+            box.queryItemFields(part);
+            fuzzCheck(part.fields.size() == (k < std::max(own.size(), columns) ? 1u : 0u),
+                      "a field asked for in part was answered or not in error");
+            if (part.fields.empty()) continue;
+            const Field& start = part.fields.front();
+            fuzzCheck(whole.starts_with(start.text), "the start of a field is not the start of the field");
+            fuzzCheck(start.text.size() >= std::min(most, whole.size()), "the start of a field is shorter than asked for");
+            fuzzCheck(start.goesOn == (start.text.size() < whole.size()), "the start of a field does not say rightly that it goes on");
+        }
+    }
+}
 
 }  // namespace
 
@@ -81,5 +127,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzzCheck(itemText.view() == text, "drawing changed the item's text");
     const std::string difference = firstDifference(space.calls(), expected.calls);
     fuzzCheck(difference.empty(), difference);
+    if (!columns.empty()) checkOwnFields(box, text, delimiter, columns.size());
     return 0;
 }

@@ -1,8 +1,10 @@
 // More than 4 GiB of item text in one list box: the items past the 4 GiB mark,
-// and the one that straddles it, must keep their bytes. It takes about 5 GB of
-// memory, and is skipped on a machine that has less to spare.
+// and the one that straddles it, must keep their bytes, as they are read,
+// found by typing and copied. It takes about 6 GB of memory, and is skipped
+// on a machine that has less to spare.
 #include <platform/IFrameWindow.hpp>
 #include <platform/IListBox.hpp>
+#include <platform/testing/TestDriver.hpp>
 
 #include <gtest/gtest.h>
 
@@ -24,7 +26,7 @@ std::size_t availableBytes() {
 TEST(LargeText, ItemsPastFourGibibytesOfTextKeepTheirBytes) {
     constexpr std::size_t fillerSize = std::size_t(256) << 20;
     constexpr std::size_t fillers = 17;  // 4.25 GiB after the first item
-    if (availableBytes() < 6 * gibibyte) GTEST_SKIP() << "needs 6 GiB of available memory";
+    if (availableBytes() < 7 * gibibyte) GTEST_SKIP() << "needs 7 GiB of available memory";
 
     std::string filler(fillerSize, 'x');
     filler.front() = '<';
@@ -44,6 +46,22 @@ TEST(LargeText, ItemsPastFourGibibytesOfTextKeepTheirBytes) {
     EXPECT_EQ(straddling.charAt(1), '<');
     EXPECT_EQ(straddling.charAt(fillerSize), '>');
     EXPECT_EQ(list.itemText(17).length(), fillerSize);
+
+    frame.setClient(&list);
+    frame.show();
+    list.setFocus();
+    TestDriver::typeText(list, "p");
+    for (int pass = 0; pass < 100 && list.selection() != fillers + 1; ++pass) TestDriver::pumpEvents();
+    EXPECT_EQ(list.selection(), fillers + 1) << "typing did not find the row past the mark";
+
+    list.select(16);
+    TestDriver::setClipboardText("before");
+    TestDriver::pressKey(list, TestDriver::Key::Copy);
+    for (int pass = 0; pass < 1000 && TestDriver::clipboardText() == "before"; ++pass) TestDriver::pumpEvents();
+    const std::string copied = TestDriver::clipboardText();
+    ASSERT_EQ(copied.size(), fillerSize) << "the copy of the row that straddles the mark";
+    EXPECT_EQ(copied.front(), '<');
+    EXPECT_EQ(copied.back(), '>');
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Half a minute of a person using a ten-million-row table: keys, wheel turns,
-// clicks, scroll-bar drags and window resizes, each followed by a paint. The
+// clicks, scroll-bar drags, window resizes, typing, whose searches go on
+// between the other input, and copies, each followed by a paint. The
 // view must stay consistent after every step and hold no more memory at the
 // end than after its first round of them (within 10%).
 #include "ViewerColumns.hpp"
@@ -60,7 +61,7 @@ protected:
         const ISize area = TestDriver::areaSize(table);
         const auto anywhere = [&] { return IPoint{pick(0, area.width - 1), pick(0, area.height - 1)}; };
         using Key = TestDriver::Key;
-        switch (pick(0, 6)) {
+        switch (pick(0, 8)) {
         case 0: {
             constexpr Key keys[] = {Key::Down, Key::Up, Key::PageDown, Key::PageUp, Key::Home, Key::End, Key::Left, Key::Right};
             TestDriver::pressKey(table, keys[pick(0, 7)]);
@@ -76,6 +77,8 @@ protected:
             break;
         }
         case 6: table.select(std::size_t(pick(0, int(rows) - 1))); break;
+        case 7: TestDriver::typeText(table, std::string(1, "0123456789rz"[pick(0, 11)])); break;
+        case 8: TestDriver::pressKey(table, Key::Copy); break;
         }
         TestDriver::pumpEvents();
         TestDriver::repaintNow(table);

@@ -9,8 +9,7 @@
 // so that a tool that speaks it does not stop at empty fields.
 bool ColumnListBox::queryItemText(IListBoxItemTextEvent& event) {
     if (colList.empty()) return false;
-    const IString text = itemText(event.itemId());
-    RowFields fields(text.view(), chDefDelim);
+    RowFields fields(itemBytes(event.itemId()), chDefDelim);
     std::string row;
     for (std::size_t column = 0; column < colList.size(); ++column) {
         const IString cell(fields.next().text());

@@ -13,6 +13,8 @@
 //   addColumn    -> appends a column and places the grid lines    Columns.cpp
 //   text request -> queryItemText, queryColumns: the fields and    AccessibleText.cpp
 //                   columns that assistive tools read
+//   fields request -> queryItemFields: a row's own fields, for     ItemFields.cpp
+//                   copying, typing and the cells tools read
 //
 // Nothing is kept between requests but the cut fields of the rows drawn
 // recently, each kept only while it is exact (KeptRowFields.hpp): each

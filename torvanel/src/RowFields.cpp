@@ -1,10 +1,9 @@
 #include "RowFields.hpp"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
-
-bool isWhiteSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 // The first of byte in [from, to) of bytes, or to. An empty range may have
 // no bytes at all (the text of an empty row), which memchr must not be given.
@@ -69,4 +68,37 @@ std::string RowFields::text(const FieldSpan& field) const {
     while (end > begin && isWhiteSpace(drawn[end - 1])) --end;
     while (begin < end && isWhiteSpace(drawn[begin])) ++begin;
     return drawn.substr(begin, end - begin);
+}
+
+// Drawn as text() converts and strips the whole field, then cut at its first
+// zero: leading white space never shows, and white space before the end
+// shows only where more than white space follows it before the end.
+std::string RowFields::drawnStart(const FieldSpan& field, std::size_t most, bool& goesOn) const {
+    const std::string_view bytes = text_.substr(field.begin, field.end - field.begin);
+    // The bytes from `at` on as drawn, one at a time: a delimiter pair or the placeholder is one delimiter.
+    auto shownAt = [&](std::size_t& at) {
+        const char c = bytes[at];
+        at += c == delimiter_ && !field.literal ? 2 : 1;
+        return c == placeholder && !field.literal ? delimiter_ : c;
+    };
+    std::string drawn;
+    goesOn = false;
+    for (std::size_t at = 0; at < bytes.size();) {
+        if (drawn.size() >= most && !drawn.empty() && !isWhiteSpace(drawn.back())) {
+            // More shows unless only white space is left, or a zero comes first.
+            for (std::size_t rest = at, shown = 0; rest < bytes.size(); ++shown) {
+                const char c = shownAt(rest);
+                if (c == '\0' || !isWhiteSpace(c)) {
+                    goesOn = c != '\0' || shown > 0;
+                    break;
+                }
+            }
+            return drawn;
+        }
+        const char c = shownAt(at);
+        if (c == '\0') return drawn;
+        if (!drawn.empty() || !isWhiteSpace(c)) drawn += c;
+    }
+    while (!drawn.empty() && isWhiteSpace(drawn.back())) drawn.pop_back();
+    return drawn;
 }

@@ -36,11 +36,20 @@ public:
     virtual bool deselectItem(IListBoxDrawItemEvent& event);
 
     /// Asked what an item reads as: its text and, in a list with columns, its
-    /// cells. Assistive tools read them; the copy key copies the cells joined
-    /// by TAB, and typing finds a row by the start of its first cell. Left
-    /// unanswered, an item reads as its stored text, in a list without
-    /// columns. The base answers false.
+    /// cells. Assistive tools read the text, and the cells where
+    /// queryItemFields() is not answered; then the copy key also copies the
+    /// cells joined by TAB, and typing finds a row by the start of its first
+    /// cell. Left unanswered, an item reads as its stored text, in a list
+    /// without columns. The base answers false.
     virtual bool queryItemText(IListBoxItemTextEvent& event);
+    /// Asked for some of an item's own fields, cut from its stored bytes by
+    /// the owner's rules: the copy key copies all of them joined by TAB,
+    /// typing finds a row by the start of its first, and in a list with
+    /// columns an assistive tool reads field n as the cell of column n. It is
+    /// asked for every row that typing looks through, so it should cost what
+    /// the bytes it reads cost. Left unanswered, queryItemText() is asked. The
+    /// base answers false.
+    virtual bool queryItemFields(IListBoxItemFieldsEvent& event);
     /// Asked for the columns that assistive tools read the items in. The base
     /// answers false: no columns.
     virtual bool queryColumns(IListBoxColumnsEvent& event);

@@ -21,7 +21,7 @@ IColor HeadlessBackend::defaultColor(ColorRole role) { return headlessColor(role
 
 InputSettings HeadlessBackend::inputSettings() { return headlessInputSettings(); }
 
-void HeadlessBackend::setClipboardText(std::string_view text) { HeadlessDesktop::get().setClipboard(text); }
+void HeadlessBackend::setClipboardText(std::string text) { HeadlessDesktop::get().setClipboard(std::move(text)); }
 
 void HeadlessBackend::post(std::function<void()> call) { HeadlessDesktop::get().post(std::move(call)); }
 

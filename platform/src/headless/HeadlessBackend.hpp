@@ -14,7 +14,7 @@ public:
     FontFace font(const std::string& face, unsigned long pointSize) override;
     IColor defaultColor(ColorRole role) override;
     InputSettings inputSettings() override;
-    void setClipboardText(std::string_view text) override;
+    void setClipboardText(std::string text) override;
     void post(std::function<void()> call) override;
     void run() override;
     void quit() override;

@@ -54,7 +54,7 @@ public:
     void letGoOf(DesktopWindow& window);
 
     const std::string& clipboard() const noexcept { return clipboard_; }
-    void setClipboard(std::string_view text) { clipboard_ = text; }
+    void setClipboard(std::string text) { clipboard_ = std::move(text); }
 
     void windowMade(DesktopWindow& window) { windows_.push_back(&window); }
     const std::vector<DesktopWindow*>& windows() const noexcept { return windows_; }

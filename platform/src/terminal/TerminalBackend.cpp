@@ -20,7 +20,7 @@ IColor TerminalBackend::defaultColor(ColorRole role) { return terminalColor(role
 
 InputSettings TerminalBackend::inputSettings() { return terminalInputSettings(); }
 
-void TerminalBackend::setClipboardText(std::string_view text) { TerminalDesktop::get().setClipboard(text); }
+void TerminalBackend::setClipboardText(std::string text) { TerminalDesktop::get().setClipboard(text); }
 
 void TerminalBackend::post(std::function<void()> call) { TerminalDesktop::get().post(std::move(call)); }
 

@@ -58,6 +58,26 @@ std::vector<std::string> rowFormatFields(std::string_view text, char delimiter, 
     return fields;
 }
 
+std::vector<std::string> rowFormatOwnFields(std::string_view text, char delimiter) {
+    std::string working = escapePairs(text, delimiter);
+    std::vector<std::string> fields;
+    do {
+        std::string field;
+        if (const std::size_t cut = working.find(delimiter); cut != std::string::npos) {
+            field = working.substr(0, cut);
+            working.erase(0, cut + 1);
+        } else {
+            field = std::move(working);
+            working.clear();
+        }
+        for (char& c : field)
+            if (c == placeholder) c = delimiter;
+        field = stripped(field);
+        fields.push_back(field.substr(0, field.find('\0')));
+    } while (!working.empty());
+    return fields;
+}
+
 std::vector<bool> rowFormatFieldsAsStored(std::string_view text, char delimiter, std::size_t columns) {
     std::vector<bool> asStored;
     for (const std::string& field : escapedFields(text, delimiter, columns))

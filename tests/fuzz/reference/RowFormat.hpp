@@ -12,6 +12,11 @@
 // (blank and 0x09 to 0x0D) at both ends. Gives one field per column.
 std::vector<std::string> rowFormatFields(std::string_view text, char delimiter, std::size_t columns);
 
+// Every field of the row, as many as it has: cut off the front until the
+// text is used up, so that a delimiter at its very end ends no further
+// field; each as it is drawn, up to its first zero.
+std::vector<std::string> rowFormatOwnFields(std::string_view text, char delimiter);
+
 // Whether each field is drawn from its row's bytes as they stand, so that
 // the control may hand a drawing call only the part it reads: true unless
 // the field held a pair of the delimiter or a placeholder, which change its

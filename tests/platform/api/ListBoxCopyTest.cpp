@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <new>
 #include <string>
 
 namespace {
@@ -55,5 +57,108 @@ TEST_P(Copying, PutsEverySelectedItemOnALineOfItsOwnInTheListsOrder) {
 
 INSTANTIATE_TEST_SUITE_P(, Copying, testing::Values(true, false),
                          [](const auto& info) { return std::string(info.param ? "ownerDrawn" : "plain"); });
+
+// An owner whose items are fields between bars, each the item's own bytes; it can fail.
+class BarFields : public IListBoxDrawItemHandler {
+public:
+    bool queryItemFields(IListBoxItemFieldsEvent& event) override {
+        if (fails) throw std::bad_alloc();
+        const std::string_view bytes = event.itemBytes();
+        for (std::size_t field = 0, from = 0;; ++field) {
+            const std::size_t to = std::min(bytes.find('|', from), bytes.size());
+            if (field >= event.firstField()) event.addField(bytes.substr(from, to - from));
+            if (to == bytes.size()) return true;
+            from = to + 1;
+        }
+    }
+    bool fails = false;
+};
+
+class CopyingFields : public testing::Test {
+protected:
+    void SetUp() override {
+        owner.handleEventsFor(&box.list);
+        TestDriver::setClipboardText("before");
+    }
+    std::string copied(std::size_t row) {
+        box.list.select(row);
+        TestDriver::pressKey(box.list, TestDriver::Key::Copy);
+        return TestDriver::clipboardText();
+    }
+
+    FramedListBox box;
+    BarFields owner;
+};
+
+TEST_F(CopyingFields, AnOwnersFieldsAreCopiedJoinedByTabsEachInItsCell) {
+    for (const char* item : {"a|b c|d", "one", "x\ty|two\nlines|", "tab\tkept"}) box.list.addItem(item);
+    EXPECT_EQ(copied(0), "a\tb c\td");
+    EXPECT_EQ(copied(1), "one");
+    EXPECT_EQ(copied(2), "x y\ttwo lines\t");
+    EXPECT_EQ(copied(3), "tab\tkept") << "one field is copied byte for byte";
+}
+
+TEST_F(CopyingFields, AnOwnerThatFailsLeavesTheClipboardAsItWasAndTheWindowGoesOn) {
+    box.list.addItem("a|b");
+    box.list.addItem("c");
+    owner.fails = true;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(copied(0), "before");
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_NE(said.find("queryItemFields"), std::string::npos) << said;
+    TestDriver::pressKey(box.list, TestDriver::Key::Down);
+    EXPECT_EQ(box.list.selection(), 1u);
+    owner.fails = false;
+    EXPECT_EQ(copied(1), "c");
+}
+
+// A row of more bytes than a step of copying copies.
+class CopyingAHugeRow : public testing::Test {
+protected:
+    void SetUp() override {
+        box.list.addItem("first");
+        box.list.addItem(huge.c_str());
+        box.list.addItem("last");
+        box.list.select(1);
+        TestDriver::setClipboardText("before");
+        TestDriver::pressKey(box.list, TestDriver::Key::Copy);
+    }
+    // Whether the clipboard holds expected once the copy is done; its size otherwise.
+    static testing::AssertionResult copiedOnceDone(const std::string& expected) {
+        pumpUntil([] { return TestDriver::clipboardText() != "before"; });
+        const std::string text = TestDriver::clipboardText();
+        if (text == expected) return testing::AssertionSuccess();
+        return testing::AssertionFailure() << "the clipboard holds " << text.size() << " bytes, not " << expected.size();
+    }
+
+    const std::string huge = std::string(std::size_t(20) << 20, 'h') + " end";
+    FramedListBox box;
+};
+
+TEST_F(CopyingAHugeRow, IsCopiedInStepsWhileTheWindowAnswersKeys) {
+    EXPECT_EQ(TestDriver::clipboardText(), "before") << "the whole row was copied at the key";
+    TestDriver::pressKey(box.list, TestDriver::Key::Down);
+    EXPECT_EQ(box.list.selection(), 2u);
+    EXPECT_TRUE(copiedOnceDone(huge)) << "what was copied is not the row the key copied";
+}
+
+TEST_F(CopyingAHugeRow, RowsInsertedOrRemovedBeforeItLeaveWhatIsCopied) {
+    box.list.insertItem(0, "one");
+    box.list.insertItem(0, "two");
+    box.list.remove(1);
+    EXPECT_TRUE(copiedOnceDone(huge));
+}
+
+TEST_F(CopyingAHugeRow, ChangedMeanwhileItIsCopiedAsItIsNow) {
+    box.list.setItemText(1, "changed");
+    EXPECT_TRUE(copiedOnceDone("changed"));
+}
+
+TEST_F(CopyingAHugeRow, RemovedMeanwhileItIsNotCopied) {
+    box.list.remove(1);
+    pumpRounds(20);
+    EXPECT_EQ(TestDriver::clipboardText(), "before");
+}
 
 }  // namespace

@@ -80,3 +80,15 @@ std::uint32_t rgbOf(const IColor& color) { return std::uint32_t(color.asRGBLong(
 LONG drawnItemHeight(const RecordingDrawHandler& handler) {
     return handler.draws.empty() ? -1 : handler.draws.back().rect.height();
 }
+
+bool pumpUntil(const std::function<bool()>& done) {
+    for (int round = 0; round < 1000; ++round) {
+        if (done()) return true;
+        IApplication::current().processEvents();
+    }
+    return done();
+}
+
+void pumpRounds(int rounds) {
+    for (int round = 0; round < rounds; ++round) IApplication::current().processEvents();
+}

@@ -82,3 +82,8 @@ inline Picture grabItems(const IListBox& list) { return TestDriver::grab(list); 
 std::uint32_t rgbOf(const IColor& color);
 // The height of the items as the list box last asked the handler to draw them.
 LONG drawnItemHeight(const RecordingDrawHandler& handler);
+// Handles the events that wait, and those they post, until done() holds;
+// false when it did not within a thousand rounds.
+bool pumpUntil(const std::function<bool()>& done);
+// Handles the events that wait, and those they post, so many times.
+void pumpRounds(int rounds);

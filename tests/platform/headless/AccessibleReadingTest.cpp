@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -73,6 +75,73 @@ TEST_F(AccessibleReading, ACellIsFoundWhereItLies) {
     EXPECT_EQ(tool().accessibleCellAt({150, 45}), (std::pair<std::size_t, std::size_t>{2, 1}));
     EXPECT_EQ(tool().accessibleCellAt({220, 45}), std::nullopt) << "between the second and third columns";
     EXPECT_EQ(tool().accessibleCellRect(2, 1), (PixelRect{100, 40, 100, 20}));
+}
+
+// Three columns, whose items are fields between bars that the owner cuts as
+// they lie; it notes what it was asked for.
+class FieldOwner : public ColumnOwner {
+public:
+    struct Asked {
+        std::size_t first, most, bytes;
+        friend bool operator==(const Asked&, const Asked&) = default;
+    };
+    bool queryItemFields(IListBoxItemFieldsEvent& event) override {
+        asked.push_back({event.firstField(), event.maxFields(), event.maxBytes()});
+        const std::string_view bytes = event.itemBytes();
+        for (std::size_t field = 0, from = 0;; ++field) {
+            const std::size_t to = std::min(bytes.find('|', from), bytes.size());
+            if (field >= event.firstField()) event.addField(bytes.substr(from, to - from), bytes.substr(to, 3) == "|..");
+            if (to == bytes.size()) return true;
+            from = to + 1;
+        }
+    }
+    std::vector<Asked> asked;
+};
+
+class ReadingFields : public testing::Test {
+protected:
+    void SetUp() override {
+        owner.handleEventsFor(&box.list);
+        box.list.setFocus();
+    }
+    ListBoxOwner& tool() { return peerOf(box.list).owner(); }
+
+    FramedListBox box;
+    FieldOwner owner;
+};
+
+constexpr const char* ellipsis = "\xE2\x80\xA6";
+
+TEST_F(ReadingFields, ACellIsTheFieldOfItsColumnAskedForAlone) {
+    box.list.addItem("a|b b|");
+    EXPECT_EQ(tool().accessibleCellText(0, 1), "b b");
+    EXPECT_EQ(owner.asked, (std::vector<FieldOwner::Asked>{{1, 1, 4096}})) << "more than the one field, or all of it, was asked for";
+    EXPECT_EQ(tool().accessibleCellText(0, 2), "");
+    EXPECT_EQ(tool().accessibleCellText(0, 0), "a");
+    EXPECT_EQ(tool().accessibleRowText(0), "row 0") << "the row reads as the owner's text";
+}
+
+TEST_F(ReadingFields, AHugeFieldIsReadAsItsStartCutAtACharacterWithAMark) {
+    std::string huge = "x";
+    for (int k = 0; k < 50'000; ++k) huge += "\xC3\xA9";  // é: byte 4096 lies inside one
+    box.list.addItem(("short|" + huge).c_str());
+    std::string expected = "x";
+    for (int k = 0; k < 2047; ++k) expected += "\xC3\xA9";
+    EXPECT_EQ(tool().accessibleCellText(0, 1), expected + ellipsis);
+    EXPECT_EQ(tool().accessibleCellText(0, 0), "short");
+}
+
+TEST_F(ReadingFields, AFieldTheOwnerSaysGoesOnEndsInTheMark) {
+    box.list.addItem("start|..");
+    EXPECT_EQ(tool().accessibleCellText(0, 0), std::string("start") + ellipsis);
+}
+
+TEST(Reading, AHugeItemOfAListIsReadAsItsStartWithAMark) {
+    FramedListBox box;
+    box.list.setOwnerDraw(false);
+    box.list.addItem(std::string(100'000, 'y').c_str());
+    EXPECT_EQ(peerOf(box.list).owner().accessibleCellText(0, 0), std::string(4096, 'y') + ellipsis);
+    EXPECT_EQ(peerOf(box.list).owner().accessibleRowText(0), std::string(4096, 'y') + ellipsis);
 }
 
 class Reverting : public RecordingSelectHandler {

@@ -160,8 +160,9 @@ TEST_F(Accessibility, AHugeItemIsReadOnlyAsFarAsANameCarries) {
     box.list.addItem(text.c_str());
     pumpEvents();
     const QString read = accessible(box.list)->child(0)->text(QAccessible::Name);
-    EXPECT_EQ(read.size(), 64 * 1024 / 2);
-    EXPECT_EQ(read, QString(read.size(), QChar(0xE9))) << "a character was cut";
+    ASSERT_EQ(read.size(), 4 * 1024 / 2 + 1);
+    EXPECT_EQ(read.chopped(1), QString(read.size() - 1, QChar(0xE9))) << "a character was cut";
+    EXPECT_EQ(read.back(), QChar(0x2026)) << "no mark that the item goes on";
 }
 
 // The fault it catches: a tool that held the cell of a row kept reading it

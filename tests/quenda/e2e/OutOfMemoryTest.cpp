@@ -9,8 +9,10 @@
 
 #include <atomic>
 #include <chrono>
+#include <optional>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <regex>
 #include <string>
 #include <thread>
@@ -151,6 +153,46 @@ TEST_F(ViewerOutOfMemory, KeepsTheRowsItHasSaysHowManyShowsThemAndFails) {
     EXPECT_LT(shown, rows.rows()) << "it says it shows more rows than it was given";
     // Qt draws with threads of its own; one that cannot start leaves it waiting for ever.
     EXPECT_EQ(said.find("Thread creation error"), std::string::npos) << said;
+}
+
+// What another program reads from the clipboard once it holds expected, or
+// as it is after ten seconds.
+std::optional<std::string> clipboardOnceItHolds(VirtualDisplay& display, const std::string& expected) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    for (;;) {
+        std::optional<std::string> text = display.clipboardText();
+        if (text == expected || std::chrono::steady_clock::now() >= deadline) return text;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
+// Once the viewer shows a row of 64 MB, its address space is limited to what
+// it has and a few megabytes: the copy of that row cannot have its memory.
+// It is refused with a line that says so, and the window goes on: it
+// answers keys, and copies a short row.
+TEST_F(ViewerOutOfMemory, ACopyWithoutTheMemoryForItIsRefusedAndTheWindowGoesOn) {
+    const std::string input = path("huge-row");
+    {
+        std::ofstream file(input, std::ios::binary);
+        file << ";\nfirst;row\n" << std::string(std::size_t(64) << 20, 'h') << ";end\nlast;row\n";
+    }
+    pid_t pid = 0;
+    ViewerRun viewer(display, {input}, [&](pid_t started) { pid = started; });
+    viewer.picture();
+    viewer.pressKeys("Down");
+    viewer.picture();
+    const std::size_t limit = addressSpace(pid) + (std::size_t(16) << 20);
+    const CommandResult limited = runCommand({"prlimit", "--pid", std::to_string(pid), "--as=" + std::to_string(limit)}, {});
+    ASSERT_EQ(limited.status, 0) << limited.output;
+    viewer.pressKeys("ctrl+c");
+    viewer.pressKeys("Down");
+    viewer.pressKeys("ctrl+c");
+    EXPECT_EQ(clipboardOnceItHolds(display, "last\trow"), "last\trow") << "the window did not go on";
+    EXPECT_EQ(viewer.close(), 0);
+    const std::string said = viewer.standardError();
+    const std::regex refused("(^|\n)window \\d+: row 1 was not copied: there is not enough memory for it\n");
+    EXPECT_EQ(std::distance(std::sregex_iterator(said.begin(), said.end(), refused), std::sregex_iterator()), 1) << said;
+    EXPECT_EQ(said.find("bad_alloc"), std::string::npos) << said;
 }
 
 }  // namespace

@@ -142,6 +142,22 @@ TEST_F(ViewerWindow, CopyPutsTheSelectedRowOnTheClipboardForOtherPrograms) {
     EXPECT_EQ(viewer.close(), 0);
 }
 
+// The fault it catches: the copy gave the seven columns' cells, so an eighth
+// field was lost and a short row got a TAB for each column past its end.
+TEST_F(ViewerWindow, CopyGivesTheRowsOwnFieldsAsManyAsItHas) {
+    const std::string rows[] = {"1;2;3;4;5;6;7;8", "short;row", "x"};
+    ViewerRun viewer(display, {write("rows.txt", ";\n" + rows[0] + "\n" + rows[1] + "\n" + rows[2] + "\n")});
+    viewer.picture(firstRowMarked);
+    const std::string copied[] = {"1\t2\t3\t4\t5\t6\t7\t8", "short\trow", "x"};
+    viewer.pressKeys("Home");
+    for (const std::string& expected : copied) {
+        viewer.pressKeys("ctrl+c");
+        EXPECT_EQ(clipboardOnceItHolds(display, expected), expected);
+        viewer.pressKeys("Down");
+    }
+    EXPECT_EQ(viewer.close(), 0);
+}
+
 TEST_F(ViewerWindow, TypingTheStartOfARowSelectsIt) {
     ViewerRun viewer(display, {write("people.txt", peopleTable())});
     viewer.picture(firstRowMarked);

@@ -221,11 +221,21 @@ public:
     /// draws nothing without columns.
     void drawItemText(const IPresSpaceHandle& space, const IRectangle& itemRect, const IString& text);
 
-    /// What assistive tools read, what the copy key copies and what typing
-    /// searches: with columns, each field in its column's cell as it is
-    /// drawn, and the row as its non-empty fields joined by ", "; without
-    /// columns, false: the list box's own answer.
+    /// What assistive tools read: with columns, each field in its column's
+    /// cell as it is drawn, and the row as its non-empty fields joined by
+    /// ", "; without columns, false: the list box's own answer.
     bool queryItemText(IListBoxItemTextEvent& event) override;
+    /// An item's own fields in \ref row_format "the row format", each as it is
+    /// drawn, for the copy key (all of the row's fields, not only those of its
+    /// columns), for typing (the first field) and for assistive tools (the
+    /// field of a cell): the fields asked for, as many as the item has, read
+    /// from the item's stored bytes without a copy where the field is those
+    /// bytes. A field asked for in part is read only as far as that part: the
+    /// first field from the row's start, a column's field of a drawn row from
+    /// where its drawing found it; a column's field is then answered as the
+    /// column draws it, empty when the row lacks it. Without columns, the
+    /// text whole is the one field. True.
+    bool queryItemFields(IListBoxItemFieldsEvent& event) override;
     /// The columns that assistive tools read the cells in: each column's
     /// offset and width, without headings; false without columns.
     bool queryColumns(IListBoxColumnsEvent& event) override;

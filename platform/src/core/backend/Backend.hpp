@@ -222,8 +222,9 @@ public:
     // A list box colour before any list box exists.
     virtual IColor defaultColor(ColorRole role) = 0;
     virtual InputSettings inputSettings() = 0;
-    // Puts text on the clipboard for other programs.
-    virtual void setClipboardText(std::string_view text) = 0;
+    // Puts text on the clipboard for other programs; the backend keeps it
+    // without a copy where its toolkit lets it.
+    virtual void setClipboardText(std::string text) = 0;
 
     // Runs call on the GUI thread once the event loop runs, after what is waiting.
     virtual void post(std::function<void()> call) = 0;

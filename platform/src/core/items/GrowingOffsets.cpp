@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-std::uint64_t GrowingOffsets::operator[](std::size_t index) const noexcept {
+std::uint64_t GrowingOffsets::past4GiB(std::size_t index) const noexcept {
     const std::size_t* past = above4GiB_.data();
-    const std::size_t high = above4GiB_.size() == 0 ? 0 : std::size_t(std::upper_bound(past, past + above4GiB_.size(), index) - past);
+    const std::size_t high = std::size_t(std::upper_bound(past, past + above4GiB_.size(), index) - past);
     return std::uint64_t(high) << 32 | low_[index];
 }
 

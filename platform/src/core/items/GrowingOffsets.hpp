@@ -15,7 +15,10 @@
 class GrowingOffsets {
 public:
     std::size_t size() const noexcept { return low_.size(); }
-    std::uint64_t operator[](std::size_t index) const noexcept;
+    // Inline below 4 GiB: reading rows one after the other costs a load each.
+    std::uint64_t operator[](std::size_t index) const noexcept {
+        return above4GiB_.size() == 0 ? low_[index] : past4GiB(index);
+    }
 
     // offset is no smaller than the last one. Leaves the offsets as they
     // were when it throws.
@@ -38,6 +41,7 @@ public:
     void shift(std::size_t from, std::uint64_t delta) noexcept;
 
 private:
+    std::uint64_t past4GiB(std::size_t index) const noexcept;
     void pushPast4GiB(std::uint64_t offset);
     // Writes the offsets from `from` on again, each its old value plus
     // delta, the old one read `moved` places behind (-1, 0 or 1), and the

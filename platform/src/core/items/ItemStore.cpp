@@ -68,12 +68,6 @@ void ItemStore::setData(std::size_t index, std::uintptr_t value) {
     data_.set(index, value);
 }
 
-std::string_view ItemStore::text(std::size_t index) const noexcept {
-    if (index >= ends_.size()) return {};
-    std::uint64_t begin = index == 0 ? 0 : ends_[index - 1];
-    return std::string_view(bytes_.data() + begin, ends_[index] - begin);
-}
-
 void ItemStore::clear() noexcept {
     bytes_.clear();
     ends_.clear();

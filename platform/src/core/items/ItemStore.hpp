@@ -51,7 +51,11 @@ public:
     std::size_t count() const noexcept { return ends_.size(); }
     std::size_t maxCount() const noexcept { return maxCount_; }
     // The bytes of item index; valid until the store next changes.
-    std::string_view text(std::size_t index) const noexcept;
+    std::string_view text(std::size_t index) const noexcept {
+        if (index >= ends_.size()) return {};
+        const std::uint64_t from = begin(index);
+        return std::string_view(bytes_.data() + from, ends_[index] - from);
+    }
     void clear() noexcept;
     // The value kept with item index; 0 outside the list.
     std::uintptr_t data(std::size_t index) const noexcept { return data_.at(index); }

@@ -13,6 +13,8 @@ class CopiedRows {
 public:
     void add(std::string_view row);
     const std::string& text() const noexcept { return text_; }
+    std::string take() noexcept { return std::move(text_); }
+    std::size_t count() const noexcept { return rows_; }
 
 private:
     std::string text_;

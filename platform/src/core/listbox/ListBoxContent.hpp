@@ -2,6 +2,7 @@
 
 #include "core/backend/Canvas.hpp"
 #include "core/backend/Input.hpp"
+#include "core/windows/OwnerFields.hpp"
 
 #include <platform/IGeometry.hpp>
 #include <platform/IListBoxTextEvents.hpp>
@@ -35,6 +36,9 @@ public:
     // for the columns; nothing (none) while owner drawing is off or none answers.
     virtual std::optional<IListBoxItemTextEvent> askItemText(std::size_t row) = 0;
     virtual std::vector<IListBoxColumnsEvent::Column> askColumns() = 0;
+    // The owner-draw handlers that may answer for items' fields, for asking
+    // about many items at once; none while owner drawing is off.
+    virtual OwnerFields ownerFields() const = 0;
 
     // The selection changed (row: the first selected now); an item was
     // activated; the top row changed. Told last, as a handler may change the

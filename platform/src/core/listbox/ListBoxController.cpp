@@ -6,6 +6,8 @@
 // shown (scrollTo). Each change asks the peer to repaint what it touched,
 // tells assistive tools, and tells the program's handlers last. Painting
 // walks the rows shown, has the owner draw each, and marks the current row.
+// A search by typing and a copy go on in steps posted to the event loop
+// (searchOn, copyOn), so that input and painting come between them.
 #include "core/listbox/ListBoxController.hpp"
 
 #include "core/drawing/YUp.hpp"
@@ -15,10 +17,14 @@
 #include "core/listbox/KeyMeaning.hpp"
 #include "core/listbox/PlainItem.hpp"
 #include "core/listbox/ReadableText.hpp"
+#include "core/text/CaseFold.hpp"
 #include "core/windows/GuiThread.hpp"
+#include "core/windows/NativeWindow.hpp"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <new>
 
 namespace {
 
@@ -27,6 +33,58 @@ using ButtonAction = ListBoxContent::ButtonAction;
 using Style = IListBox::SelectionStyle;
 
 constexpr int eighthsPerNotch = 120;
+
+// As startsWithIgnoringCase, most rows told apart by their first byte here.
+bool startsWith(std::string_view text, std::string_view prefix) {
+    if (!text.empty() && !prefix.empty()) {
+        const auto a = static_cast<unsigned char>(text[0]), b = static_cast<unsigned char>(prefix[0]);
+        if (a < 0x80 && b < 0x80 && (a | 0x20) != (b | 0x20)) return false;
+    }
+    return startsWithIgnoringCase(text, prefix);
+}
+
+// What a step of copying copies: a few milliseconds' work.
+constexpr std::size_t copyStepBytes = std::size_t(8) << 20;
+
+// Whether an item's first field, as its owner answers it, starts with a
+// prefix. One character folds to one (foldCase), of four bytes at most, so
+// the first four bytes of the field for each of the prefix decide.
+class FirstFieldMatch final : public IListBoxItemFieldsEvent {
+public:
+    FirstFieldMatch(std::string_view prefix, IWindow* window)
+        : IListBoxItemFieldsEvent(0, {}, 0, 1, 4 * prefix.size(), window), prefix_(prefix) {}
+    // Asks about another row.
+    void ask(std::size_t row, std::string_view bytes) {
+        moveTo(row, bytes);
+        matched = false;
+    }
+    bool matched = false;
+
+private:
+    void take(std::string_view text, bool) override { matched = startsWith(text, prefix_); }
+    std::string_view prefix_;
+};
+
+class FieldsCopied final : public IListBoxItemFieldsEvent {
+public:
+    FieldsCopied(std::size_t row, std::string_view bytes, CopiedText& text, IWindow* window)
+        : IListBoxItemFieldsEvent(row, bytes, 0, all, all, window), text_(text) {}
+
+private:
+    void take(std::string_view field, bool) override { text_.add(field, itemBytes()); }
+    CopiedText& text_;
+};
+
+// One field of an item as far as an assistive tool reads it.
+class CellRead final : public IListBoxItemFieldsEvent {
+public:
+    CellRead(std::size_t row, std::string_view bytes, std::size_t column, IWindow* window)
+        : IListBoxItemFieldsEvent(row, bytes, column, 1, maxReadableBytes, window) {}
+    std::string text;
+
+private:
+    void take(std::string_view field, bool goesOn) override { text = readableText(field, goesOn); }
+};
 
 ULONG rgbOf(const IColor& color) { return ULONG(color.asRGBLong()); }
 
@@ -61,10 +119,12 @@ std::size_t ListBoxController::count() const { return content_.items().count(); 
 
 // ---- The program's changes
 
-// A search by typing goes on from where it stopped only while the rows stay where they were.
+// A search by typing starts again from the current row when rows move or
+// change; a row being copied is followed to where it moves.
 void ListBoxController::inserted(std::size_t index) {
     const bool moved = selection_.inserted(index);
-    typeAhead_.forget();
+    typeAhead_.rowsChanged(current());
+    copyFollows(index, 1);
     if (index < announcedRows_) {
         ++announcedRows_;
         announce(Kind::rowsInserted, index);
@@ -77,7 +137,8 @@ void ListBoxController::inserted(std::size_t index) {
 void ListBoxController::removed(std::size_t index) {
     const std::optional<std::size_t> currentBefore = selection_.current(count() + 1);
     const bool moved = selection_.removed(index, count());
-    typeAhead_.forget();
+    typeAhead_.rowsChanged(current());
+    copyFollows(index, -1);
     if (index < announcedRows_) {
         --announcedRows_;
         announce(Kind::rowsRemoved, index);
@@ -89,7 +150,12 @@ void ListBoxController::removed(std::size_t index) {
 }
 
 void ListBoxController::changed(std::size_t index) {
-    typeAhead_.forget();
+    typeAhead_.rowsChanged(current());
+    if (copy_ && copy_->text && index == copy_->row) {
+        // Copied as it is now.
+        copy_->rows.push_front(index);
+        if (startRow()) copyOn();
+    }
     if (index < announcedRows_) announce(Kind::rowChanged, index);
     updateRow(index);
 }
@@ -97,7 +163,8 @@ void ListBoxController::changed(std::size_t index) {
 void ListBoxController::cleared() {
     const bool hadSelection = selection_.count() > 0;
     selection_.cleared();
-    typeAhead_.forget();
+    typeAhead_.rowsChanged(std::nullopt);
+    copy_.reset();
     announcedRows_ = 0;
     announce(Kind::reset, 0, 0);
     geometry_.top = 0;
@@ -113,6 +180,7 @@ void ListBoxController::remeasure() {
 }
 
 void ListBoxController::ownerDrawChanged() {
+    typeAhead_.rowsChanged(current());
     announce(Kind::reset, 0, 0);
     announcedRows_ = 0;
     remeasure();
@@ -359,22 +427,177 @@ void ListBoxController::activateCurrent() {
     if (const std::optional<std::size_t> row = current(); row && selection_.isSelected(*row)) content_.tellActivated(*row);
 }
 
-void ListBoxController::copySelected() {
-    if (selection_.count() == 0) return;
-    CopiedRows copied;
-    selection_.forEach([&](std::size_t row) {
-        if (row < count()) copied.add(copiedText(itemFields(row)));
+void ListBoxController::postOnce(bool& posted, void (ListBoxController::*step)()) {
+    if (posted) return;
+    posted = true;
+    guiBackend().post([this, &posted, step, alive = std::weak_ptr<bool>(alive_)] {
+        if (alive.expired()) return;
+        posted = false;
+        (this->*step)();
     });
-    guiBackend().setClipboardText(copied.text());
 }
+
+// ---- Finding by typing
 
 void ListBoxController::typed(std::string_view text) {
     const std::optional<std::size_t> from = current();
     if (!from || text.empty()) return;
     const std::chrono::milliseconds pause = guiBackend().inputSettings().typingPause;
-    if (const std::optional<std::size_t> row =
-            typeAhead_.type(text, *from, count(), pause, [this](std::size_t r) { return itemFields(r).front(); }))
-        act(effectOfMove(style_, 0), *row, true);
+    const OwnerFields owner = content_.ownerFields();
+    found(typeAhead_.type(text, *from, count(), pause, [&](std::size_t first, std::size_t end, std::string_view prefix) {
+        return findIn(owner, first, end, prefix);
+    }));
+}
+
+void ListBoxController::searchOn() {
+    if (!peer_) return;
+    const OwnerFields owner = content_.ownerFields();
+    found(typeAhead_.resume(current(), count(), [&](std::size_t first, std::size_t end, std::string_view prefix) {
+        return findIn(owner, first, end, prefix);
+    }));
+}
+
+void ListBoxController::found(std::optional<std::size_t> row) {
+    if (row) act(effectOfMove(style_, 0), *row, true);
+    else if (typeAhead_.searching()) postOnce(searchPosted_, &ListBoxController::searchOn);
+}
+
+// A row is found by its first field as the owner cuts it, else by its first
+// cell, else by its stored text. A handler that fails ends the search.
+std::size_t ListBoxController::findIn(const OwnerFields& owner, std::size_t from, std::size_t to, std::string_view prefix) {
+    const ItemStore& items = content_.items();
+    if (owner.empty()) {
+        for (std::size_t row = from; row < to; ++row)
+            if (startsWith(items.text(row), prefix)) return row;
+        return to;
+    }
+    FirstFieldMatch first(prefix, owner.window());
+    for (std::size_t row = from; row < to; ++row) {
+        first.ask(row, items.text(row));
+        const HandlerAnswer answer = owner.ask(first);
+        if (answer == HandlerAnswer::handled) {
+            if (first.matched) return row;
+            continue;
+        }
+        if (answer == HandlerAnswer::failed) return TypeAhead::unreadable;
+        const std::optional<IListBoxItemTextEvent> owned = content_.askItemText(row);
+        if (startsWith(owned && !owned->cells().empty() ? owned->cells().front().view() : items.text(row), prefix)) return row;
+    }
+    return to;
+}
+
+// ---- Copying
+
+void ListBoxController::copySelected() {
+    copy_.reset();
+    if (selection_.count() == 0) return;
+    try {
+        Copy copy;
+        selection_.forEach([&](std::size_t row) {
+            if (row < count()) copy.rows.push_back(row);
+        });
+        if (copy.rows.size() > 1) copy.joined.emplace();
+        copy_ = std::move(copy);
+    } catch (const std::bad_alloc&) {
+        return refuseCopy(selection_.first().value_or(0));
+    }
+    if (startRow()) copyOn();
+}
+
+bool ListBoxController::startRow() {
+    while (copy_ && !copy_->rows.empty()) {
+        const std::size_t row = copy_->rows.front();
+        copy_->rows.pop_front();
+        try {
+            copy_->row = row;
+            copy_->text.emplace(content_.items().text(row).size());
+            if (takeFields(row, *copy_->text)) return true;
+            // A handler failed: nothing is copied.
+            copy_.reset();
+        } catch (const std::bad_alloc&) {
+            copy_.reset();
+            refuseCopy(row);
+        }
+    }
+    return false;
+}
+
+void ListBoxController::copyOn() {
+    std::size_t budget = copyStepBytes;
+    while (copy_ && copy_->text) {
+        const std::size_t row = copy_->row;
+        try {
+            const std::size_t size = content_.items().text(row).size();
+            if (!copy_->text->step(content_.items().text(row), budget)) return postOnce(copyPosted_, &ListBoxController::copyOn);
+            budget -= std::min(budget, size);
+            std::string text = copy_->text->take();
+            copy_->text.reset();
+            if (!copy_->joined) {
+                copy_.reset();
+                return guiBackend().setClipboardText(std::move(text));
+            }
+            copy_->joined->add(text);
+            if (copy_->rows.empty()) return finishCopy();
+        } catch (const std::bad_alloc&) {
+            copy_.reset();
+            return refuseCopy(row);
+        }
+        if (!startRow()) return finishCopy();
+        if (budget == 0) return postOnce(copyPosted_, &ListBoxController::copyOn);
+    }
+}
+
+// The rows of a copy move with the edits; a row removed before its text was
+// whole is not copied, and the copy goes on with the next.
+void ListBoxController::copyFollows(std::size_t index, int by) {
+    if (!copy_) return;
+    const auto moved = [&](std::size_t row) { return row >= index ? std::size_t(std::ptrdiff_t(row) + by) : row; };
+    std::deque<std::size_t> rows;
+    for (std::size_t row : copy_->rows)
+        if (by > 0 || row != index) rows.push_back(moved(row));
+    copy_->rows = std::move(rows);
+    if (!copy_->text) return;
+    if (by > 0 || copy_->row != index) {
+        copy_->row = moved(copy_->row);
+        return;
+    }
+    copy_->text.reset();
+    if (startRow()) copyOn();
+    else finishCopy();
+}
+
+// Whatever was copied whole goes to the clipboard.
+void ListBoxController::finishCopy() {
+    if (copy_ && copy_->joined && copy_->joined->count() > 0) {
+        std::string joined = copy_->joined->take();
+        copy_.reset();
+        return guiBackend().setClipboardText(std::move(joined));
+    }
+    copy_.reset();
+}
+
+// The fields as the owner cuts them, else its cells, else the stored text as
+// the one field. A handler that answered false keeps no field it gave.
+bool ListBoxController::takeFields(std::size_t row, CopiedText& text) {
+    const std::string_view bytes = content_.items().text(row);
+    const OwnerFields owner = content_.ownerFields();
+    if (!owner.empty()) {
+        FieldsCopied fields(row, bytes, text, owner.window());
+        const HandlerAnswer answer = owner.ask(fields);
+        if (answer != HandlerAnswer::none) return answer == HandlerAnswer::handled;
+        if (fields.fieldCount() > 0) text = CopiedText(bytes.size());
+        if (const std::optional<IListBoxItemTextEvent> owned = content_.askItemText(row); owned && !owned->cells().empty()) {
+            for (const IString& cell : owned->cells()) text.add(cell.view(), bytes);
+            return true;
+        }
+    }
+    text.add(bytes, bytes);
+    return true;
+}
+
+void ListBoxController::refuseCopy(std::size_t row) {
+    std::fprintf(stderr, "window %u: row %zu was not copied: there is not enough memory for it\n",
+                 unsigned(content_.handle().native()->id()), row);
 }
 
 // A press gives the list box the keyboard and selects as the style has it
@@ -483,31 +706,9 @@ void ListBoxController::drawRow(Canvas& canvas, std::size_t row, const PixelRect
     if (hasFocus_ && row == current()) canvas.drawFocusFrame(focusFrameOf(overlap(rect, area())), markDots, markGaps);
 }
 
-// ---- What items read as
-
-// The cells an owner gives assistive tools are the fields it draws; without
-// them the stored text is the item's one field.
-const std::vector<std::string_view>& ListBoxController::itemFields(std::size_t row) {
-    fields_.clear();
-    if (std::optional<IListBoxItemTextEvent> owned = content_.askItemText(row); owned && !owned->cells().empty()) {
-        cells_ = owned->cells();
-        for (const IString& cell : cells_) fields_.push_back(cell.view());
-    } else {
-        fields_.push_back(content_.items().text(row));
-    }
-    return fields_;
-}
-
-IListBoxItemTextEvent ListBoxController::readItem(std::size_t row) {
-    if (std::optional<IListBoxItemTextEvent> owned = content_.askItemText(row)) return std::move(*owned);
-    IListBoxItemTextEvent stored(row);
-    stored.setText(IString(content_.items().text(row)));
-    return stored;
-}
+// ---- What assistive tools read and do
 
 std::vector<IListBoxColumnsEvent::Column> ListBoxController::readColumns() { return content_.askColumns(); }
-
-// ---- What assistive tools read and do
 
 std::size_t ListBoxController::accessibleRowCount() { return count(); }
 
@@ -517,20 +718,26 @@ bool ListBoxController::isAccessibleTable() { return !readColumns().empty(); }
 
 std::string ListBoxController::accessibleHeading(std::size_t column) {
     const std::vector<IListBoxColumnsEvent::Column> columns = readColumns();
-    return column < columns.size() ? std::string(readableText(columns[column].heading.view())) : std::string();
+    return column < columns.size() ? readableText(columns[column].heading.view()) : std::string();
 }
 
-// A row reads as its item's whole text; its cells read as its fields.
+// A row reads as its item's text as the owner answers it, else as the stored text.
 std::string ListBoxController::accessibleRowText(std::size_t row) {
     if (row >= count()) return {};
-    return std::string(readableText(readItem(row).text().view()));
+    if (const std::optional<IListBoxItemTextEvent> owned = content_.askItemText(row)) return readableText(owned->text().view());
+    return readableText(content_.items().text(row));
 }
 
+// A cell reads as its field, as far as a tool reads it; of the owner's cells
+// where it does not answer fields. In a list that is no table, an item is its one cell.
 std::string ListBoxController::accessibleCellText(std::size_t row, std::size_t column) {
     if (row >= count()) return {};
-    const IListBoxItemTextEvent item = readItem(row);
-    if (!isAccessibleTable()) return column == 0 ? std::string(readableText(item.text().view())) : std::string();
-    return column < item.cells().size() ? std::string(readableText(item.cells()[column].view())) : std::string();
+    if (!isAccessibleTable()) return column == 0 ? accessibleRowText(row) : std::string();
+    const OwnerFields owner = content_.ownerFields();
+    CellRead cell(row, content_.items().text(row), column, owner.window());
+    if (!owner.empty() && owner.ask(cell) == HandlerAnswer::handled) return std::move(cell.text);
+    const std::optional<IListBoxItemTextEvent> owned = content_.askItemText(row);
+    return owned && column < owned->cells().size() ? readableText(owned->cells()[column].view()) : std::string();
 }
 
 PixelRect ListBoxController::accessibleCellRect(std::size_t row, std::size_t column) {

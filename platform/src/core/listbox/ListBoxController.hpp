@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/backend/Backend.hpp"
+#include "core/listbox/CopiedRows.hpp"
+#include "core/listbox/CopiedText.hpp"
 #include "core/listbox/ListBoxContent.hpp"
 #include "core/listbox/ListBoxCursor.hpp"
 #include "core/listbox/RowGeometry.hpp"
@@ -12,6 +14,7 @@
 #include <platform/IString.hpp>
 
 #include <cstddef>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -39,6 +42,7 @@ public:
     // The program changed the items: appended at the end, inserted at index,
     // removed from index, changed the text of index, or removed them all.
     void appended() {
+        typeAhead_.rowsAppended();
         if (!layoutPending_) layOutLater();
     }
     // Room for inserted(), asked before the item goes in, so that it cannot throw.
@@ -129,17 +133,34 @@ private:
     void moveFrom(CursorMove move, unsigned modifiers);
     void scrollSideways(int steps);
     void activateCurrent();
-    void copySelected();
-    void typed(std::string_view text);
     void press(const PointerInput& press);
     // Where the pointer is, as the program's handlers are told.
     ListBoxContent::PointerPlace placeOf(PixelPoint at);
+    // Runs step once the event loop runs, unless it is already waiting to.
+    void postOnce(bool& posted, void (ListBoxController::*step)());
+
+    // Finding by typing: a key starts a search or goes on with it, and each
+    // further step of it runs once the event loop has handled what waits.
+    void typed(std::string_view text);
+    void searchOn();
+    void found(std::optional<std::size_t> row);
+    std::size_t findIn(const OwnerFields& owner, std::size_t from, std::size_t to, std::string_view prefix);
+
+    // Copying: the selected rows are noted when the key comes, each row's
+    // fields are taken in turn and copied in steps, and the clipboard gets
+    // the text once it is whole: one row as it is, several a line each.
+    void copySelected();
+    // Takes the fields of the copy's next row; false when none is left.
+    bool startRow();
+    void copyOn();
+    void finishCopy();
+    // Rows from index on moved by one (by: +1 inserted, -1 removed); the copy follows them.
+    void copyFollows(std::size_t index, int by);
+    // Has text take the fields of item row; false when a handler failed.
+    bool takeFields(std::size_t row, CopiedText& text);
+    void refuseCopy(std::size_t row);
 
     void drawRow(Canvas& canvas, std::size_t row, const PixelRect& rect, ULONG markDots, ULONG markGaps);
-    // The fields of item row, in order; valid until the next call or until
-    // the items change. Copying and finding by typing read items only here.
-    const std::vector<std::string_view>& itemFields(std::size_t row);
-    IListBoxItemTextEvent readItem(std::size_t row);
     std::vector<IListBoxColumnsEvent::Column> readColumns();
 
     ListBoxContent& content_;
@@ -157,6 +178,15 @@ private:
     LONG sidewaysStep_ = 1;
     int pendingWheel_ = 0;           // eighths of a degree not yet scrolled by
     std::optional<ScrollState> shownScroll_;
-    std::vector<IString> cells_;            // what the owner answered for itemFields
-    std::vector<std::string_view> fields_;  // into cells_ or the store
+    bool searchPosted_ = false;
+    // What is being copied: the row whose fields were taken last, its text
+    // not yet whole, the rows still to come, and those before, joined.
+    struct Copy {
+        std::size_t row = 0;
+        std::optional<CopiedText> text;
+        std::deque<std::size_t> rows;
+        std::optional<CopiedRows> joined;
+    };
+    std::optional<Copy> copy_;
+    bool copyPosted_ = false;
 };

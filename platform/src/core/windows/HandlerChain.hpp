@@ -4,36 +4,45 @@
 
 #include <platform/IListBoxDrawItemHandler.hpp>
 
-#include <cstdio>
-#include <exception>
 #include <vector>
 
 // How a window's handlers answered an event.
 enum class HandlerAnswer { none, handled, failed };
 
-// Asks the window's handlers of kind Handler in turn, the one attached last
-// first, until one answers true. A copy of the chain is walked, so a handler
-// may attach or detach handlers while it is asked. An exception stops here,
-// short of the backend's event loop: it is reported on standard error and
-// ends the walk as an answer (failed).
+// The window's handlers of kind Handler as they stand, the one attached last first.
+template <class Handler>
+std::vector<Handler*> handlersOf(const NativeWindow& record) {
+    std::vector<Handler*> found;
+    for (IHandler* handler : record.handlers)
+        if (auto* asked = dynamic_cast<Handler*>(handler)) found.push_back(asked);
+    return found;
+}
+
+// Reports the exception being handled on standard error, naming the window
+// and the request that a handler failed in.
+void reportHandlerFailure(unsigned windowId, const char* request) noexcept;
+
+// Asks handlers in turn until one answers true. An exception stops here,
+// short of the backend's event loop: it is reported, and ends the walk as an
+// answer (failed).
 template <class Handler, class Call>
-HandlerAnswer askHandlers(const NativeWindow& record, const char* request, Call call) {
-    const std::vector<IHandler*> handlers = record.handlers;
-    const unsigned id = unsigned(record.id());
-    for (IHandler* handler : handlers) {
-        auto* asked = dynamic_cast<Handler*>(handler);
-        if (!asked) continue;
+HandlerAnswer askEach(const std::vector<Handler*>& handlers, unsigned windowId, const char* request, Call call) {
+    for (Handler* handler : handlers) {
         try {
-            if (call(*asked)) return HandlerAnswer::handled;
-        } catch (const std::exception& error) {
-            std::fprintf(stderr, "window %u: a handler failed in %s: %s\n", id, request, error.what());
-            return HandlerAnswer::failed;
+            if (call(*handler)) return HandlerAnswer::handled;
         } catch (...) {
-            std::fprintf(stderr, "window %u: a handler failed in %s\n", id, request);
+            reportHandlerFailure(windowId, request);
             return HandlerAnswer::failed;
         }
     }
     return HandlerAnswer::none;
+}
+
+// Asks the window's handlers of kind Handler, as askEach does. The chain is
+// taken as it stands, so a handler may attach or detach handlers while it is asked.
+template <class Handler, class Call>
+HandlerAnswer askHandlers(const NativeWindow& record, const char* request, Call call) {
+    return askEach(handlersOf<Handler>(record), unsigned(record.id()), request, call);
 }
 
 // The owner-draw handlers of a list box: whether one answered, a failure

@@ -12,4 +12,6 @@ bool IListBoxDrawItemHandler::deselectItem(IListBoxDrawItemEvent&) { return fals
 
 bool IListBoxDrawItemHandler::queryItemText(IListBoxItemTextEvent&) { return false; }
 
+bool IListBoxDrawItemHandler::queryItemFields(IListBoxItemFieldsEvent&) { return false; }
+
 bool IListBoxDrawItemHandler::queryColumns(IListBoxColumnsEvent&) { return false; }

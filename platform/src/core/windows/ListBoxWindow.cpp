@@ -98,6 +98,11 @@ std::vector<IListBoxColumnsEvent::Column> ListBoxWindow::askColumns() {
     return {};
 }
 
+OwnerFields ListBoxWindow::ownerFields() const {
+    if (!ownerDraw_) return {};
+    return OwnerFields(handlersOf<IListBoxDrawItemHandler>(*this), unsigned(id()), wrapper());
+}
+
 void ListBoxWindow::tellSelectionChanged(std::optional<std::size_t> row) {
     IListBoxSelectEvent event(row.value_or(IListBox::notFound), wrapper());
     askHandlers<IListBoxSelectHandler>(*this, "selectionChanged", [&](IListBoxSelectHandler& h) { return h.selectionChanged(event); });

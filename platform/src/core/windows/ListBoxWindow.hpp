@@ -61,6 +61,7 @@ public:
     bool askDrawItem(std::size_t row, Canvas& canvas, const RECTL& item) override;
     std::optional<IListBoxItemTextEvent> askItemText(std::size_t row) override;
     std::vector<IListBoxColumnsEvent::Column> askColumns() override;
+    OwnerFields ownerFields() const override;
     void tellSelectionChanged(std::optional<std::size_t> row) override;
     void tellActivated(std::size_t row) override;
     void tellTopChanged(std::size_t top, std::size_t before) override;

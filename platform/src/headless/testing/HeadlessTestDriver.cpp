@@ -156,7 +156,7 @@ std::chrono::milliseconds TestDriver::typingPause() { return headlessInputSettin
 
 std::string TestDriver::clipboardText() { return desktop().clipboard(); }
 
-void TestDriver::setClipboardText(std::string_view text) { desktop().setClipboard(text); }
+void TestDriver::setClipboardText(std::string_view text) { desktop().setClipboard(std::string(text)); }
 
 void TestDriver::click(const IWindow& window, IPoint at, unsigned modifiers, Button button) {
     ListBoxOwner& owner = listOf(dynamic_cast<const IListBox&>(window)).owner();
@@ -200,6 +200,12 @@ bool TestDriver::showsCells() { return false; }
 std::string TestDriver::title(const IWindow& window) {
     auto* frame = dynamic_cast<HeadlessFrame*>(&windowOf(window));
     return frame ? frame->shownTitle() : std::string();
+}
+
+std::string TestDriver::accessibleName(const IListBox& list, std::size_t row, std::size_t column) {
+    ListBoxOwner& owner = listOf(list).owner();
+    if (row >= owner.accessibleRowCount() || column >= owner.accessibleColumnCount()) return {};
+    return owner.accessibleCellText(row, column);
 }
 
 void TestDriver::moveFocusAway(const IWindow& window) {

@@ -10,6 +10,7 @@
 #include "qt/windows/WindowProperty.hpp"
 
 #include <QAbstractScrollArea>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -261,6 +262,13 @@ bool TestDriver::showsCells() { return false; }
 std::string TestDriver::title(const IWindow& window) {
     const QWindow* native = widgetOf(window).windowHandle();
     return native ? native->title().toStdString() : std::string();
+}
+
+std::string TestDriver::accessibleName(const IListBox& list, std::size_t row, std::size_t column) {
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&widgetOf(list));
+    QAccessibleTableInterface* cells = table ? table->tableInterface() : nullptr;
+    QAccessibleInterface* cell = cells ? cells->cellAt(int(row), int(column)) : nullptr;
+    return cell ? cell->text(QAccessible::Name).toStdString() : std::string();
 }
 
 bool TestDriver::isAlive(const IWindowHandle& handle) { return widgetOf(handle) != nullptr; }

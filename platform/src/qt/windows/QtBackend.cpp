@@ -1,6 +1,7 @@
 #include "qt/windows/QtBackend.hpp"
 
 #include "qt/loop/QtLoopWaits.hpp"
+#include "qt/windows/ClipboardText.hpp"
 #include "qt/windows/FrameWidget.hpp"
 #include "qt/windows/ListBoxWidget.hpp"
 #include "qt/windows/QtApplication.hpp"
@@ -38,8 +39,8 @@ InputSettings QtBackend::inputSettings() {
     return InputSettings{std::chrono::milliseconds(QApplication::keyboardInputInterval()), QApplication::wheelScrollLines()};
 }
 
-void QtBackend::setClipboardText(std::string_view text) {
-    QGuiApplication::clipboard()->setText(QString::fromUtf8(text.data(), qsizetype(text.size())));
+void QtBackend::setClipboardText(std::string text) {
+    QGuiApplication::clipboard()->setMimeData(new ClipboardText(std::move(text)));
 }
 
 void QtBackend::post(std::function<void()> call) {

@@ -135,6 +135,10 @@ public:
     /// The title the window system was given for a top-level window, UTF-8;
     /// "" before it is first shown.
     static std::string title(const IWindow& window);
+    /// What an assistive tool reads as the name of a list box's cell at row
+    /// and column, through the backend's bridge to such tools, UTF-8; in a
+    /// list that is no table, column 0 is the item. "" for no such cell.
+    static std::string accessibleName(const IListBox& list, std::size_t row, std::size_t column);
 
     /// Takes the keyboard from the window that has it within window, as a
     /// person does by moving on to a control elsewhere; the frame stays active.
