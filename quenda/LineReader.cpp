@@ -14,6 +14,7 @@ bool LineReader::nextAfterFill(std::string_view& line) {
         if (error_ != 0) return false;
         if (atEnd_) {
             if (lineStart_ == dataEnd_) return false;
+            endedWithinALine_ = true;
             line = take(dataEnd_, dataEnd_);
             return true;
         }

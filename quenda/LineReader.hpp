@@ -28,6 +28,9 @@ public:
 
     // errno of the read that failed; 0 while none has.
     int error() const noexcept { return error_; }
+    // Once next() has answered false: whether the input's last line had no
+    // '\n' of its own.
+    bool endedWithinALine() const noexcept { return endedWithinALine_; }
 
 private:
     // Inline for the common case: a whole line already in the buffer.
@@ -59,5 +62,6 @@ private:
     std::size_t scanFrom_ = 0;  // bytes before it hold no '\n' of the current line
     std::size_t dataEnd_ = 0;
     bool atEnd_ = false;
+    bool endedWithinALine_ = false;
     int error_ = 0;
 };

@@ -67,8 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     LineReader reader([&scripted](char* into, std::size_t room) { return scripted.read(into, room); }, blockSize);
     TableContents read;
     int delimiterCalls = 0;
-    readTable(reader, {[&](char d) { read.delimiter = d, ++delimiterCalls; },
-                       [&](const char* row) { read.rows.emplace_back(row); }});
+    const TableRead outcome = readTable(reader, {[&](char d) { read.delimiter = d, ++delimiterCalls; },
+                                                 [&](const char* row) { read.rows.emplace_back(row); }});
 
     const TableContents expected = tableContents(file, failsAfter);
     fuzzCheck(delimiterCalls <= 1, "the delimiter was set more than once");
@@ -77,6 +77,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
               "read " + std::to_string(read.rows.size()) + " rows, expected " + std::to_string(expected.rows.size()));
     for (std::size_t i = 0; i < read.rows.size(); ++i)
         fuzzCheck(read.rows[i] == expected.rows[i], "row " + std::to_string(i) + " differs");
+    using Problem = TableRead::Problem;
+    if (!expected.refusedEncoding.empty()) {
+        // Refused at its first line, the rest is never read, nor its failure met.
+        fuzzCheck(outcome.problem == Problem::notUtf8 && outcome.encoding == expected.refusedEncoding,
+                  "a file in " + expected.refusedEncoding + " was not refused as such");
+        return 0;
+    }
     fuzzCheck(reader.error() == (failsAfter ? EIO : 0), "wrong read error: " + std::to_string(reader.error()));
+    const Problem problem = failsAfter ? Problem::cannotRead : expected.linesEndInCrAlone ? Problem::linesEndInCrAlone : Problem::none;
+    fuzzCheck(outcome.problem == problem, "wrong problem: " + std::to_string(int(outcome.problem)));
+    fuzzCheck(outcome.error == (failsAfter ? EIO : 0), "wrong error in the outcome");
     return 0;
 }

@@ -55,6 +55,8 @@ write("table_reading_fuzzer", "crlf-bom-last-line", table(b"\xef\xbb\xbf|\r\na|b
 write("table_reading_fuzzer", "nul-and-long-line", table(b"\0\n" + b"x" * 300 + b"\0y\n", block=0, pieces=(1, 200)))
 write("table_reading_fuzzer", "read-fails", table(b",\na,b\nc,d\ne", pieces=(4,), fails=9))
 write("table_reading_fuzzer", "only-delimiter", table(b"\r"))
+write("table_reading_fuzzer", "utf16-mark", table(b"\xff\xfe;\x00\n\x00a\x00;\x00b\x00\n\x00", pieces=(3,)))
+write("table_reading_fuzzer", "lines-end-in-cr-alone", table(b";\ra;b\rc;d\r", pieces=(2, 0)))
 
 
 def wrap(text, width=40, left=0, bits=0x00):

@@ -39,6 +39,7 @@ struct PieceSource {
 struct Lines {
     std::vector<std::string> lines;
     int error = 0;
+    bool endedWithinALine = false;
 };
 
 // Reads every line of input; each must be followed by a zero in the buffer.
@@ -60,6 +61,7 @@ Lines readAll(LineReader& reader, std::string_view input) {
     }
     EXPECT_FALSE(reader.next(line)) << "a line after the end";
     result.error = reader.error();
+    result.endedWithinALine = reader.endedWithinALine();
     return result;
 }
 
@@ -73,21 +75,23 @@ struct LineCase {
     const char* name;
     std::string text;
     std::vector<std::string> lines;
+    bool endsWithinALine = false;  // the last line has no '\n'
 };
 
 const LineCase lineCases[] = {
     {"LinesEndAtLineFeed", "a\nbc\n", {"a", "bc"}},
-    {"FinalLineWithoutLineFeedIsKept", "a\nbc", {"a", "bc"}},
+    {"FinalLineWithoutLineFeedIsKept", "a\nbc", {"a", "bc"}, true},
     {"FinalLineFeedMakesNoEmptyLine", "a\n", {"a"}},
     {"EmptyInputHasNoLines", "", {}},
     {"LoneLineFeedIsOneEmptyLine", "\n", {""}},
     {"EmptyLineBetweenTwoStays", "a\n\nb\n", {"a", "", "b"}},
     {"CarriageReturnBeforeLineFeedEndsTheLine", "a;b\r\nc\r\n", {"a;b", "c"}},
     {"CrLfAloneIsOneEmptyLine", "\r\n", {""}},
-    {"CrLfFileWithoutFinalEnd", "a\r\nb", {"a", "b"}},
+    {"CrLfFileWithoutFinalEnd", "a\r\nb", {"a", "b"}, true},
     {"LoneCarriageReturnInsideStays", "a\rb\n", {"a\rb"}},
     {"OnlyOneCarriageReturnBelongsToTheEnd", "a\r\r\n", {"a\r"}},
-    {"CarriageReturnAtTheVeryEndStays", "a\nb\r", {"a", "b\r"}},
+    {"CarriageReturnAtTheVeryEndStays", "a\nb\r", {"a", "b\r"}, true},
+    {"OneLineWithoutLineFeedIsAllOfIt", "a\rb", {"a\rb"}, true},
     {"NulBytesStayInTheLine", "a\0b\n\0\n"s, {"a\0b"s, "\0"s}},
     {"OtherBytesPassUnchanged", "\t \x7F\xEF\xBB\xBF\xFF\n", {"\t \x7F\xEF\xBB\xBF\xFF"}},
 };
@@ -109,6 +113,7 @@ TEST_P(LineReaderCases, GivesTheLinesWhereverTheReadsEnd) {
     for (const Reading& r : readings) {
         const Lines got = readAll(c.text, r.piece, r.blockSize);
         EXPECT_EQ(got.lines, c.lines) << "pieces of " << r.piece << ", block size " << r.blockSize;
+        EXPECT_EQ(got.endedWithinALine, c.endsWithinALine) << "pieces of " << r.piece << ", block size " << r.blockSize;
         EXPECT_EQ(got.error, 0);
     }
 }
