@@ -79,6 +79,32 @@ PreparedInput byteOrderMark(const fs::path& folder) {
     return small(folder, "bom.txt", "\xEF\xBB\xBF;\r\n\xEF\xBB\xBF" "a;b\r\nc;d\r\n");
 }
 
+// Each character of text as UTF-16 or UTF-32, after its byte-order mark.
+std::string wide(std::string_view mark, std::size_t width, bool bigEndian, std::string_view text) {
+    std::string bytes(mark);
+    for (const char c : text) {
+        std::string unit(width, '\0');
+        unit[bigEndian ? width - 1 : 0] = c;
+        bytes += unit;
+    }
+    return bytes;
+}
+
+constexpr std::string_view peopleTable = ";\r\nname;born\r\nAda;1815\r\n";
+
+PreparedInput utf16Le(const fs::path& folder) { return small(folder, "utf16le.txt", wide("\xFF\xFE", 2, false, peopleTable)); }
+PreparedInput utf16Be(const fs::path& folder) { return small(folder, "utf16be.txt", wide("\xFE\xFF", 2, true, peopleTable)); }
+PreparedInput utf32Le(const fs::path& folder) {
+    return small(folder, "utf32le.txt", wide("\xFF\xFE\0\0"s, 4, false, peopleTable));
+}
+PreparedInput utf32Be(const fs::path& folder) {
+    return small(folder, "utf32be.txt", wide("\0\0\xFE\xFF"s, 4, true, peopleTable));
+}
+
+PreparedInput loneCarriageReturns(const fs::path& folder) {
+    return small(folder, "classic-mac.txt", ";\rname;born\rAda;1815\r");
+}
+
 PreparedInput placeholderDelimiter(const fs::path& folder) {
     return small(folder, "del.txt", "\x7F\na\x7F\x7F" "b\x7F" "c\n\x7F\n");
 }
@@ -210,6 +236,11 @@ const std::vector<BadInput> badInputs = {
     {"InvalidUtf8", invalidUtf8},
     {"CrLfAndLoneCr", crlfAndLoneCr},
     {"ByteOrderMark", byteOrderMark},
+    {"Utf16LittleEndian", utf16Le},
+    {"Utf16BigEndian", utf16Be},
+    {"Utf32LittleEndian", utf32Le},
+    {"Utf32BigEndian", utf32Be},
+    {"LinesEndedByCrAlone", loneCarriageReturns},
     {"FiftyMegabyteLine", fiftyMegabyteLine},
     {"MegabyteFieldInAWrappedColumn", megabyteWrappedField},
     {"MillionEmptyLines", millionEmptyLines},
