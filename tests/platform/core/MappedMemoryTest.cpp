@@ -1,21 +1,25 @@
+#include "core/items/GrowingArray.hpp"
 #include "core/items/MappedMemory.hpp"
 
 #include "OffHugePageMappings.hpp"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include <sys/mman.h>
 #include <unistd.h>
 
 namespace {
 
-constexpr std::size_t hugePage = std::size_t(2) << 20;
+constexpr std::size_t hugePage = MappedMemory::hugePage;
 
 std::uintptr_t addressOf(const void* pointer) { return reinterpret_cast<std::uintptr_t>(pointer); }
 
@@ -75,6 +79,42 @@ TEST(MappedMemory, FromTwoMebibytesOnItAsksForHugePages) {
         const bool asks = mappingFlagsOf(memory.data()).find(" hg ") != std::string::npos;
         EXPECT_EQ(asks, bytes >= hugePage) << "at " << bytes << " bytes: " << mappingFlagsOf(memory.data());
     }
+}
+
+bool kernelPopulatesPages() {
+    void* scratch = ::mmap(nullptr, 4096, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    const bool populates = ::madvise(scratch, 4096, MADV_POPULATE_WRITE) == 0;
+    ::munmap(scratch, 4096);
+    return populates;
+}
+
+// How many pages of [begin, begin + bytes) are in memory.
+std::size_t residentPages(const void* begin, std::size_t bytes) {
+    const std::size_t page = std::size_t(::sysconf(_SC_PAGESIZE));
+    std::vector<unsigned char> resident(bytes / page);
+    if (::mincore(const_cast<void*>(begin), bytes, resident.data()) != 0) return 0;
+    std::size_t count = 0;
+    for (unsigned char r : resident) count += r & 1;
+    return count;
+}
+
+// The huge page after the one being filled is made ready beside the filling,
+// so that the filling finds it in memory; where little is filled, the one
+// after that is not, so that the memory taken stays what is filled and a
+// small share more.
+TEST(MappedMemory, FillingMakesTheNextHugePageReadyAndNoMore) {
+    if (!kernelPopulatesPages()) GTEST_SKIP() << "the kernel cannot populate pages (MADV_POPULATE_WRITE)";
+    const std::size_t pages = hugePage / std::size_t(::sysconf(_SC_PAGESIZE));
+    GrowingArray<char> array;
+    array.reserve(8 * hugePage);
+    const std::string bytes(hugePage + 1, 'x');
+    array.append(bytes.data(), bytes.size());
+    const char* next = array.data() + 2 * hugePage;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (residentPages(next, hugePage) < pages && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(residentPages(next, hugePage), pages) << "the next huge page is not ready";
+    EXPECT_EQ(residentPages(next + hugePage, 5 * hugePage), 0u) << "pages further on were made ready too";
 }
 
 }  // namespace
