@@ -43,9 +43,11 @@ InputFile::~InputFile() {
 
 long InputFile::read(char* into, std::size_t room) {
     if (!regular_ && !waitForData()) return -1;
-    const long got = ::read(descriptor_, into, room);
-    if (got == 0) noteTheEnd();
-    return got;
+    return ::read(descriptor_, into, room);
+}
+
+long InputFile::readAt(char* into, std::size_t room, std::uint64_t offset) {
+    return ::pread(descriptor_, into, room, off_t(offset));
 }
 
 void InputFile::cancel() noexcept {
@@ -71,8 +73,8 @@ bool InputFile::waitForData() {
     }
 }
 
-void InputFile::noteTheEnd() noexcept {
+bool InputFile::changedWhileRead() const noexcept {
     struct stat status {};
-    if (!regular_ || ::fstat(descriptor_, &status) != 0) return;
-    changed_ = status.st_size != openedSize_ || !sameTime(status.st_mtim, openedChange_);
+    if (!regular_ || ::fstat(descriptor_, &status) != 0) return false;
+    return status.st_size != openedSize_ || !sameTime(status.st_mtim, openedChange_);
 }

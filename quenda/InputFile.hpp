@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <ctime>
 #include <sys/types.h>
 
@@ -24,15 +25,21 @@ public:
     // May be called from any thread, while another one reads.
     void cancel() noexcept;
 
-    // Once read() has found the end: whether the file's size or time of
-    // change is not what it was when it was opened, so what was read may be
-    // neither the old file nor the new one. Always false for what is not a
-    // regular file (a FIFO has no size to compare).
-    bool changedWhileRead() const noexcept { return changed_; }
+    // A regular file with a size, whose bytes can be read at any offset and
+    // by several threads at once: not a FIFO, nor a file the kernel makes
+    // as it is read (those of /proc have no size).
+    bool readsAtAnyOffset() const noexcept { return regular_ && openedSize_ > 0; }
+    // pread(2) on the file; only where it readsAtAnyOffset().
+    long readAt(char* into, std::size_t room, std::uint64_t offset);
+
+    // Once it has been read: whether the file's size or time of change is
+    // not what it was when it was opened, so what was read may be neither
+    // the old file nor the new one. Always false for what is not a regular
+    // file (a FIFO has no size to compare).
+    bool changedWhileRead() const noexcept;
 
 private:
     bool waitForData();
-    void noteTheEnd() noexcept;
 
     int descriptor_ = -1;
     int openError_ = 0;
@@ -40,5 +47,4 @@ private:
     int cancelSignal_ = -1;  // an eventfd that a waiting read watches too
     off_t openedSize_ = 0;
     timespec openedChange_{};
-    bool changed_ = false;
 };

@@ -61,8 +61,16 @@ TableRead readTable(LineReader& reader, const TableSink& sink) {
 TableRead readTableFile(const char* path, const TableSink& sink) {
     InputFile file(path);
     if (!file.isOpen()) return {TableRead::Problem::cannotRead, file.openError()};
-    LineReader reader([&file](char* into, std::size_t room) { return file.read(into, room); });
-    const TableRead read = readTable(reader, sink);
-    if (read.problem != TableRead::Problem::cannotRead && file.changedWhileRead()) return {TableRead::Problem::changedWhileRead};
+    const TableRead read = [&] {
+        if (file.readsAtAnyOffset()) {
+            LineReader reader([&file](char* into, std::size_t room, std::uint64_t offset) { return file.readAt(into, room, offset); });
+            return readTable(reader, sink);
+        }
+        LineReader reader([&file](char* into, std::size_t room) { return file.read(into, room); }, {.cancel = [&file] { file.cancel(); }});
+        return readTable(reader, sink);
+    }();
+    // Only what was read to its end can be told to have changed meanwhile.
+    const bool readToTheEnd = read.problem == TableRead::Problem::none || read.problem == TableRead::Problem::linesEndInCrAlone;
+    if (readToTheEnd && file.changedWhileRead()) return {TableRead::Problem::changedWhileRead};
     return read;
 }

@@ -64,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         failure == 0 ? std::nullopt : std::optional(std::min<std::size_t>(failure - 1, file.size()));
 
     ScriptedFile scripted(file, pieces, failsAfter);
-    LineReader reader([&scripted](char* into, std::size_t room) { return scripted.read(into, room); }, blockSize);
+    LineReader reader([&scripted](char* into, std::size_t room) { return scripted.read(into, room); }, {.blockSize = blockSize});
     TableContents read;
     int delimiterCalls = 0;
     const TableRead outcome = readTable(reader, {[&](char d) { read.delimiter = d, ++delimiterCalls; },

@@ -28,37 +28,43 @@ namespace fs = std::filesystem;
 constexpr std::size_t rows = 4'000'000;
 const std::string row = "a;b\n";
 
-// How far into path the process pid has read; none while it does not have
-// it open.
-std::optional<std::uint64_t> readPosition(pid_t pid, const fs::path& path) {
-    const fs::path descriptors = "/proc/" + std::to_string(pid) + "/fd";
+// Whether the process pid has path open.
+bool hasOpen(pid_t pid, const fs::path& path) {
     std::error_code gone;
-    for (const auto& entry : fs::directory_iterator(descriptors, gone)) {
-        if (fs::read_symlink(entry.path(), gone) != path) continue;
-        std::ifstream info("/proc/" + std::to_string(pid) + "/fdinfo/" + entry.path().filename().string());
-        std::string key;
-        std::uint64_t position = 0;
-        if (info >> key >> position && key == "pos:") return position;
-    }
-    return std::nullopt;
+    for (const auto& entry : fs::directory_iterator("/proc/" + std::to_string(pid) + "/fd", gone))
+        if (fs::read_symlink(entry.path(), gone) == path) return true;
+    return false;
+}
+
+// The bytes the process pid has read so far, from any file.
+std::uint64_t bytesRead(pid_t pid) {
+    std::ifstream io("/proc/" + std::to_string(pid) + "/io");
+    std::string key;
+    std::uint64_t bytes = 0;
+    while (io >> key >> bytes)
+        if (key == "rchar:") return bytes;
+    return 0;
 }
 
 // Stops pid once it has read some of path but not all of it, changes the
-// file, and lets pid go on.
+// file, and lets pid go on. What the viewer reads while it has the file
+// open is the file: it reads little ahead of the rows it has taken, and
+// taking four million rows takes far longer than reading a megabyte.
 void changeWhileRead(pid_t pid, const fs::path& path, const std::function<void(const fs::path&)>& change) {
-    const std::uint64_t size = fs::file_size(path);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    for (;;) {
-        if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("the viewer never read the file");
-        const std::optional<std::uint64_t> position = readPosition(pid, path);
-        if (position && *position > 0) {
-            ::kill(pid, SIGSTOP);
-            const std::optional<std::uint64_t> stoppedAt = readPosition(pid, path);
-            if (stoppedAt && *stoppedAt < size) break;
-            ::kill(pid, SIGCONT);
-            throw std::runtime_error("the viewer read all of the file before it could be stopped");
+    auto waitFor = [&](const std::function<bool()>& done, const char* what) {
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error(what);
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    };
+    waitFor([&] { return hasOpen(pid, path); }, "the viewer never opened the file");
+    const std::uint64_t before = bytesRead(pid);
+    waitFor([&] { return bytesRead(pid) >= before + (1 << 20) || !hasOpen(pid, path); }, "the viewer never read the file");
+    ::kill(pid, SIGSTOP);
+    if (!hasOpen(pid, path)) {
+        ::kill(pid, SIGCONT);
+        throw std::runtime_error("the viewer read all of the file before it could be stopped");
     }
     change(path);
     ::kill(pid, SIGCONT);
