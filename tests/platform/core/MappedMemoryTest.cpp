@@ -98,23 +98,36 @@ std::size_t residentPages(const void* begin, std::size_t bytes) {
     return count;
 }
 
-// The huge page after the one being filled is made ready beside the filling,
-// so that the filling finds it in memory; where little is filled, the one
-// after that is not, so that the memory taken stays what is filled and a
-// small share more.
-TEST(MappedMemory, FillingMakesTheNextHugePageReadyAndNoMore) {
+// The huge pages after the one being filled are made ready beside the
+// filling, so that the filling finds them in memory; no more than a small
+// share of what is filled, so that the memory taken stays what is filled,
+// and a little.
+TEST(MappedMemory, FillingMakesTheNextHugePagesReadyAndNoMore) {
     if (!kernelPopulatesPages()) GTEST_SKIP() << "the kernel cannot populate pages (MADV_POPULATE_WRITE)";
     const std::size_t pages = hugePage / std::size_t(::sysconf(_SC_PAGESIZE));
     GrowingArray<char> array;
-    array.reserve(8 * hugePage);
-    const std::string bytes(hugePage + 1, 'x');
-    array.append(bytes.data(), bytes.size());
-    const char* next = array.data() + 2 * hugePage;
+    array.reserve(128 * hugePage);
+    const std::string chunk(hugePage, 'x');
+    // 64 huge pages filled, and a byte of the next: a sixty-fourth of that is one huge page.
+    for (int i = 0; i < 64; ++i) array.append(chunk.data(), chunk.size());
+    array.push_back('x');
+    const char* next = array.data() + 65 * hugePage;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (residentPages(next, hugePage) < pages && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     EXPECT_EQ(residentPages(next, hugePage), pages) << "the next huge page is not ready";
-    EXPECT_EQ(residentPages(next + hugePage, 5 * hugePage), 0u) << "pages further on were made ready too";
+    EXPECT_EQ(residentPages(next + hugePage, 8 * hugePage), 0u) << "pages further on were made ready too";
+}
+
+// Where little is filled, nothing is made ready: the memory a small list
+// takes is what it holds.
+TEST(MappedMemory, FillingLittleMakesNothingReady) {
+    GrowingArray<char> array;
+    array.reserve(16 * hugePage);
+    const std::string chunk(hugePage + 1, 'x');
+    array.append(chunk.data(), chunk.size());
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(residentPages(array.data() + 2 * hugePage, 14 * hugePage), 0u);
 }
 
 }  // namespace

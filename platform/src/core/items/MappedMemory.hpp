@@ -14,14 +14,14 @@
 // Memory that is filled from its start on can have the huge pages after the
 // one being written made ready beside the filling (PageReadier), so that the
 // filling finds them zeroed and in place: a sixty-fourth of what is filled,
-// one to eight huge pages.
+// in whole huge pages, at most eight.
 class MappedMemory {
 public:
     static constexpr std::size_t hugePage = std::size_t(2) << 20;
 
-    // Whether filling from `before` bytes to `after` enters another huge page.
+    // Whether filling from `before` bytes to `after` writes into another huge page.
     static bool entersAnotherHugePage(std::size_t before, std::size_t after) noexcept {
-        return before / hugePage != after / hugePage;
+        return (before + hugePage - 1) / hugePage != (after + hugePage - 1) / hugePage;
     }
 
     MappedMemory() = default;
