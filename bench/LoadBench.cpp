@@ -228,10 +228,13 @@ void registerPeers(PeerReport& report, const RowFile& file) {
 
 void registerScaling(PeerReport& report, const std::vector<RowFile>& files) {
     if (files.size() < 2) return;
-    // Nothing may cost more by the row at more rows.
+    // Nothing may cost more by the row at more rows. Fitted over the files
+    // kept between runs: at 100 M rows the file, its page cache and the
+    // rows fill most of the machine, and the limit slows as the viewer does.
     ScalingFit viewerFit{"scaling: viewer's load time per row", {}, "", true, 1.10};
     ScalingFit limitFit{"scaling: physical limit's load time per row", {}, "", true};
     for (const RowFile& file : files) {
+        if (file.rows > keptFileMostRows) continue;
         viewerFit.runs.emplace_back(loadName("Viewer", file), double(file.rows));
         limitFit.runs.emplace_back(loadName("PhysicalLimit", file), double(file.rows));
     }
