@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <new>
 #include <system_error>
 #include <utility>
 
 #include <pthread.h>
 #include <sched.h>
+#include <sys/mman.h>
 
 namespace {
 
@@ -39,7 +41,12 @@ LineReader::LineReader(ReadFunction read, ReadAtFunction readAt, LineReaderOptio
       // Line starts are kept in 32 bits.
       blockSize_(std::clamp<std::size_t>(options.blockSize, 1, std::size_t(1) << 30)),
       slots_(blocksAhead) {
-    for (Block& slot : slots_) slot.bytes = std::make_unique_for_overwrite<char[]>(blockSize_);
+    // Mapped apart from the heap, so that none of it stays the process's once the reader goes.
+    blockBytes_ = blockSize_ * slots_.size();
+    void* blocks = ::mmap(nullptr, blockBytes_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (blocks == MAP_FAILED) throw std::bad_alloc();
+    blocks_ = static_cast<char*>(blocks);
+    for (std::size_t i = 0; i < slots_.size(); ++i) slots_[i].bytes = blocks_ + i * blockSize_;
     std::size_t threads = options.threads == LineReaderOptions::automatic ? threadsToSpare() : options.threads;
     // A stream has one order to be read in, so one thread reads it.
     if (read_) threads = std::min<std::size_t>(threads, 1);
@@ -65,6 +72,7 @@ LineReader::~LineReader() {
     slotFree_.notify_all();
     if (cancel_ && !threads_.empty()) cancel_();
     for (std::thread& thread : threads_) thread.join();
+    ::munmap(blocks_, blockBytes_);
 }
 
 // The lines of the current block are all given out: on to the next block
@@ -74,7 +82,7 @@ bool LineReader::nextBlock(std::string_view& line) {
         if (current_) finishBlock();
         if (ended_) return giveUnendedLine(line);
         current_ = &takeBlock(taking_++);
-        base_ = current_->bytes.get();
+        base_ = current_->bytes;
         starts_ = current_->starts.data();
         bounds_ = current_->starts.size();
         taken_ = 0;
@@ -103,7 +111,7 @@ void LineReader::finishBlock() {
         carriedGiven_ = false;
     }
     const std::size_t tail = block.starts.empty() ? 0 : block.starts.back();
-    carried_.insert(carried_.end(), block.bytes.get() + tail, block.bytes.get() + block.size);
+    carried_.insert(carried_.end(), block.bytes + tail, block.bytes + block.size);
     const std::exception_ptr failure = block.failure;
     if (block.error != 0 || failure) {
         error_ = block.error;
@@ -184,7 +192,7 @@ void LineReader::fill(Block& block, std::size_t index) {
     block.error = 0;
     block.failure = nullptr;
     try {
-        char* bytes = block.bytes.get();
+        char* bytes = block.bytes;
         if (readAt_) {
             // Only a short block ends the input, so a short read is read on.
             const std::uint64_t offset = std::uint64_t(index) * blockSize_;
@@ -214,7 +222,7 @@ void LineReader::fill(Block& block, std::size_t index) {
 }
 
 void LineReader::findLineEnds(Block& block) {
-    char* bytes = block.bytes.get();
+    char* bytes = block.bytes;
     std::size_t lineStart = 0;
     block.starts.push_back(0);
     while (const void* found = std::memchr(bytes + lineStart, '\n', block.size - lineStart)) {

@@ -90,7 +90,7 @@ private:
     // zero; where a carriage return ended it, the '\n' after that zero stays,
     // which is how a line's length is told from where the next one starts.
     struct Block {
-        std::unique_ptr<char[]> bytes;
+        char* bytes = nullptr;  // blockSize_ of them
         std::size_t size = 0;
         // Where each line that ends in the block starts, the first at 0
         // even when it started in an earlier block; then where the bytes
@@ -121,6 +121,8 @@ private:
     std::function<void()> cancel_;
     const std::size_t blockSize_;
     std::vector<Block> slots_;  // block k in slot k % slots_.size()
+    char* blocks_ = nullptr;    // the bytes of all of them
+    std::size_t blockBytes_ = 0;
 
     // Shared by all threads, under mutex_.
     std::mutex mutex_;
