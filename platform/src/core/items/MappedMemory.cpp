@@ -14,8 +14,10 @@ constexpr std::size_t firstCapacity = std::size_t(64) << 10;
 constexpr std::size_t hugePage = MappedMemory::hugePage;
 // Pages made ready ahead of the filling: a share of what is filled, in
 // whole huge pages, so that what is ready and never filled stays a small
-// part of the memory (none below 128 MiB), and enough that a thread that
-// makes them ready and waits a few milliseconds for a core keeps ahead.
+// part of the memory (none below 32 MiB, one page up to 256 MiB), and
+// enough that a thread that makes them ready and waits a few milliseconds
+// for a core keeps ahead.
+constexpr std::size_t leastFilled = std::size_t(32) << 20;
 constexpr std::size_t readiedShare = 64;
 constexpr std::size_t mostReadied = 8 * hugePage;
 
@@ -77,7 +79,8 @@ void MappedMemory::reserve(std::size_t bytes) {
 
 void MappedMemory::readyPagesAfter(std::size_t used) noexcept {
     const std::size_t next = (used + hugePage - 1) & ~(hugePage - 1);
-    const std::size_t ahead = std::min((used / readiedShare) & ~(hugePage - 1), mostReadied);
+    if (used < leastFilled) return;
+    const std::size_t ahead = std::clamp((used / readiedShare) & ~(hugePage - 1), hugePage, mostReadied);
     const std::size_t from = std::max(next, readiedTo_);
     const std::size_t to = std::min(capacity_, next + ahead);
     if (capacity_ < hugePage || from >= to) return;

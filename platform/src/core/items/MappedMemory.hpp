@@ -13,8 +13,8 @@
 //
 // Memory that is filled from its start on can have the huge pages after the
 // one being written made ready beside the filling (PageReadier), so that the
-// filling finds them zeroed and in place: a sixty-fourth of what is filled,
-// in whole huge pages, at most eight.
+// filling finds them zeroed and in place: from 32 MiB filled on, a
+// sixty-fourth of what is filled, in whole huge pages, one to eight.
 class MappedMemory {
 public:
     static constexpr std::size_t hugePage = std::size_t(2) << 20;
