@@ -4,6 +4,7 @@
 #include <LineReader.hpp>
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 // Calls take(line) for every data line of a table file (every line after the
@@ -14,7 +15,7 @@ template <class Take>
 std::size_t forEachDataLine(const char* path, Take take) {
     InputFile file(path);
     if (!file.isOpen()) return 0;
-    LineReader reader([&file](char* into, std::size_t room) { return file.read(into, room); });
+    LineReader reader([&file](char* into, std::size_t room, std::uint64_t offset) { return file.readAt(into, room, offset); });
     std::string_view line;
     if (!reader.next(line)) return 0;
     std::size_t count = 0;

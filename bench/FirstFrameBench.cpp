@@ -28,8 +28,6 @@
 
 namespace {
 
-constexpr std::uint64_t gibibyte = std::uint64_t(1) << 30;
-
 std::vector<std::string> childEnvironment;
 std::unique_ptr<PagerRun> pager;
 
@@ -104,27 +102,9 @@ void physicalLimit(benchmark::State& state, std::size_t rows) {
     release(rows);
 }
 
-// Why a size cannot run here, or nothing: its file in the page cache and
-// the viewer's copy of it must fit in memory at once, the file on disk.
-std::optional<std::string> shortage(std::size_t rows) {
-    const double bytes = double(RowFile::expectedBytes(rows));
-    const double memoryNeeded = bytes * 2.15 + double(gibibyte);
-    const double diskNeeded = bytes + double(gibibyte);
-    char why[160];
-    if (const double available = double(availableMemory()); available < memoryNeeded) {
-        std::snprintf(why, sizeof why, "needs %.1f GB of available memory, %.1f GB are", memoryNeeded / 1e9, available / 1e9);
-        return why;
-    }
-    if (const double free = double(ScratchRowFile::freeBytes()); free < diskNeeded) {
-        std::snprintf(why, sizeof why, "needs %.1f GB of free disk, %.1f GB are", diskNeeded / 1e9, free / 1e9);
-        return why;
-    }
-    return std::nullopt;
-}
-
 void registerSize(PeerReport& report, std::size_t rows) {
     const std::string size = std::to_string(rows);
-    if (const std::optional<std::string> why = shortage(rows)) {
+    if (const std::optional<std::string> why = ScratchRowFile::shortage(rows)) {
         report.note("first window at " + size + " rows skipped: " + *why);
         return;
     }
@@ -149,8 +129,10 @@ void registerSize(PeerReport& report, std::size_t rows) {
     // A thousand rows load in well under a millisecond: there the window is all start-up.
     std::optional<double> budget;
     if (rows >= 1'000'000) budget = 1.0;
+    report.compare({"first window: quenda vs 1.2x (physical limit + empty window)" + note, {quendaRun},
+                    {{limitRun, "", 1.2}, {floorRun, "", 1.2}}, budget});
     report.compare({"first window: quenda vs 1.5x physical limit + empty window" + note, {quendaRun},
-                    {{limitRun, "", 1.5}, {floorRun}}, budget});
+                    {{limitRun, "", 1.5}, {floorRun}}});
     report.compare({"first window: quenda vs less's first screen in tmux" + note, {quendaRun}, {{"FirstScreen/less/" + size}}});
     report.compare({"first window: quenda vs empty window" + note, {quendaRun}, {{floorRun}}});
     report.compare({"first window: quenda vs physical limit" + note, {quendaRun}, {{limitRun}}});

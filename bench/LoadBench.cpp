@@ -1,12 +1,14 @@
 // Loading a table file: the viewer's way (its own reading code into a
 // ColumnListBox) beside the physical limit (one read into huge pages and a
-// memchr index of the lines), less than a load (the file mapped and its
-// lines counted), and the containers people pick instead: a QListWidget, a
+// memchr index of the lines), the same limit on as many threads as the
+// viewer reads with, less than a load (the file mapped and its lines
+// counted), and the containers people pick instead: a QListWidget, a
 // QStandardItemModel of seven columns, a QStringListModel, FLTK's Fl_Browser
 // and a lean list model over one byte buffer. Time per row, and the resident
 // bytes kept, and held at the peak, per row. The viewer and the limits run at
 // every size, so that their growth with the rows is a fit over all of them;
-// the peers at the fewest and the most rows.
+// the peers at the fewest rows and the most up to ten million. Files of more
+// rows are made in $TMPDIR for the run, where memory and disk allow.
 //
 //   load_bench [--rows=N,N...] [Google Benchmark flags]
 
@@ -29,7 +31,10 @@
 #include <QStandardItemModel>
 #include <QStringListModel>
 
+#include <LineReader.hpp>
+
 #include <algorithm>
+#include <memory>
 #include <string>
 
 namespace {
@@ -37,6 +42,14 @@ namespace {
 // The largest file that the QStandardItemModel peer is filled from: it keeps
 // about 1.9 kB a row.
 constexpr std::size_t standardModelMostRows = 1'000'000;
+// The largest that any peer is: a QListWidget of ten million rows takes 9 s.
+constexpr std::size_t peerMostRows = 10'000'000;
+// The largest file kept in the data folder between runs.
+constexpr std::size_t keptFileMostRows = 10'000'000;
+
+// The threads the viewer loads with: its line readers and the thread that
+// adds the rows.
+std::size_t viewerThreads() { return LineReader::threadsToSpare() + 1; }
 
 using LoadRun = void (*)(benchmark::State&, const RowFile&);
 
@@ -46,6 +59,16 @@ void physicalLimit(benchmark::State& state, const RowFile& file) {
         figures.start();
         const LoadedLines loaded = LoadedLines::atPhysicalLimit(file.path.c_str());
         figures.stop(loaded.lines - 1);  // less the delimiter line
+    }
+    figures.finish();
+}
+
+void physicalLimitOnThreads(benchmark::State& state, const RowFile& file) {
+    LoadFigures figures(state, file);
+    for (auto _ : state) {
+        figures.start();
+        const LoadedLines loaded = LoadedLines::atPhysicalLimitOn(file.path.c_str(), viewerThreads());
+        figures.stop(loaded.lines - 1);
     }
     figures.finish();
 }
@@ -153,14 +176,18 @@ void addLoad(const char* kind, LoadRun run, const RowFile& file, int iterations,
 // The viewer and the limits at one size, compared with each other.
 void registerViewerAndLimits(PeerReport& report, const RowFile& file) {
     const bool small = file.rows <= 1'000'000;
-    addLoad("PhysicalLimit", physicalLimit, file, small ? 3 : 1, 5);
-    addLoad("MappedCount", mappedCount, file, small ? 3 : 1, 5);
-    addLoad("Viewer", viewer, file, small ? 3 : 1, 5);
+    const int repetitions = file.rows > keptFileMostRows ? 3 : 5;
+    addLoad("PhysicalLimit", physicalLimit, file, small ? 3 : 1, repetitions);
+    addLoad("PhysicalLimitOnThreads", physicalLimitOnThreads, file, small ? 3 : 1, repetitions);
+    addLoad("MappedCount", mappedCount, file, small ? 3 : 1, repetitions);
+    addLoad("Viewer", viewer, file, small ? 3 : 1, repetitions);
 
     const std::string viewerRun = loadName("Viewer", file);
     const std::string limitRun = loadName("PhysicalLimit", file);
     const std::string rows = " (" + std::to_string(file.rows) + " rows)";
-    report.compare({"load time: viewer vs physical limit (huge pages + memchr index)" + rows, {viewerRun}, {{limitRun}}, 1.3});
+    report.compare({"load time: viewer vs physical limit (huge pages + memchr index)" + rows, {viewerRun}, {{limitRun}}, 1.0});
+    report.compare({"load time: viewer vs physical limit on " + std::to_string(viewerThreads()) + " threads" + rows, {viewerRun},
+                    {{loadName("PhysicalLimitOnThreads", file)}}});
     report.compare({"load time: viewer vs mmap + memchr count" + rows, {viewerRun}, {{loadName("MappedCount", file)}}});
     report.compare({"kept: viewer vs line bytes + 8" + rows, {viewerRun, "kept_per_row"}, {{viewerRun, "budget_per_row"}}, 1.0,
                     "B/row"});
@@ -201,10 +228,13 @@ void registerPeers(PeerReport& report, const RowFile& file) {
 
 void registerScaling(PeerReport& report, const std::vector<RowFile>& files) {
     if (files.size() < 2) return;
-    // Nothing may cost more by the row at more rows.
+    // Nothing may cost more by the row at more rows. Fitted over the files
+    // kept between runs: at 100 M rows the file, its page cache and the
+    // rows fill most of the machine, and the limit slows as the viewer does.
     ScalingFit viewerFit{"scaling: viewer's load time per row", {}, "", true, 1.10};
     ScalingFit limitFit{"scaling: physical limit's load time per row", {}, "", true};
     for (const RowFile& file : files) {
+        if (file.rows > keptFileMostRows) continue;
         viewerFit.runs.emplace_back(loadName("Viewer", file), double(file.rows));
         limitFit.runs.emplace_back(loadName("PhysicalLimit", file), double(file.rows));
     }
@@ -220,21 +250,35 @@ void registerScaling(PeerReport& report, const std::vector<RowFile>& files) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const BenchOptions options = BenchOptions::parse(argc, argv, {1'000'000, 2'000'000, 3'000'000, 5'000'000, 7'000'000, 10'000'000},
-                                                     {"--benchmark_enable_random_interleaving=true"});
+    const BenchOptions options = BenchOptions::parse(
+        argc, argv, {1'000'000, 2'000'000, 3'000'000, 5'000'000, 7'000'000, 10'000'000, 100'000'000},
+        {"--benchmark_enable_random_interleaving=true"});
     // FLTK measures every line it is given on an X display.
     const XvfbDisplay display;
     Fl::display(display.name().c_str());
     startQt();
     PeerReport report;
     std::vector<RowFile> files;
-    for (std::size_t rows : options.rows) files.push_back(RowFile::ofRows(rows));
+    std::vector<std::unique_ptr<ScratchRowFile>> scratchFiles;
+    for (std::size_t rows : options.rows) {
+        if (rows <= keptFileMostRows) {
+            files.push_back(RowFile::ofRows(rows));
+        } else if (const std::optional<std::string> why = ScratchRowFile::shortage(rows)) {
+            report.note("load of " + std::to_string(rows) + " rows skipped: " + *why);
+        } else {
+            scratchFiles.push_back(std::make_unique<ScratchRowFile>(rows));
+            files.push_back(scratchFiles.back()->file());
+        }
+    }
     std::sort(files.begin(), files.end(), [](const RowFile& a, const RowFile& b) { return a.rows < b.rows; });
     warmUp(RowFile::ofRows(1000));
+    const RowFile* largestPeer = &files.front();
+    for (const RowFile& file : files)
+        if (file.rows <= peerMostRows) largestPeer = &file;
     for (const RowFile& file : files) {
         file.warmPageCache();
         registerViewerAndLimits(report, file);
-        if (&file == &files.front() || &file == &files.back()) registerPeers(report, file);
+        if (&file == &files.front() || &file == largestPeer) registerPeers(report, file);
     }
     registerScaling(report, files);
     return runBenchmarks(report);

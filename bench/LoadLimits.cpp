@@ -5,11 +5,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <new>
 #include <stdexcept>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -30,20 +33,38 @@ struct OpenFile {
     ~OpenFile() { ::close(descriptor); }
 };
 
+// Records where each line of [from, to) of the file's bytes ends; the last
+// line of the file counts without its '\n' too.
 template <typename End>
-std::size_t scanLineEnds(const char* begin, std::size_t size, End* ends) {
-    const char* end = begin + size;
+std::size_t scanLineEnds(const char* bytes, std::size_t from, std::size_t to, std::size_t size, End* ends) {
+    const char* end = bytes + to;
     std::size_t count = 0;
-    for (const char* at = begin; at < end;) {
+    for (const char* at = bytes + from; at < end;) {
         const void* found = std::memchr(at, '\n', std::size_t(end - at));
         if (!found) {
-            ends[count++] = End(size);  // the last line, without its '\n'
+            if (to == size) ends[count++] = End(size);  // the last line, without its '\n'
             break;
         }
         at = static_cast<const char*>(found) + 1;
-        ends[count++] = End(at - begin - 1);
+        ends[count++] = End(at - bytes - 1);
     }
     return count;
+}
+
+template <typename End>
+std::size_t scanLineEnds(const char* bytes, std::size_t size, End* ends) {
+    return scanLineEnds(bytes, 0, size, size, ends);
+}
+
+// Reads [from, to) of the file into the same place of bytes; how many it read.
+std::size_t readStretch(int descriptor, char* bytes, std::size_t from, std::size_t to) {
+    std::size_t at = from;
+    while (at < to) {
+        const ssize_t n = ::pread(descriptor, bytes + at, to - at, off_t(at));
+        if (n <= 0) break;
+        at += std::size_t(n);
+    }
+    return at - from;
 }
 
 }  // namespace
@@ -84,6 +105,36 @@ LoadedLines LoadedLines::atPhysicalLimit(const char* path) {
     }
     loaded.lines = wide ? scanLineEnds(loaded.bytes.data(), loaded.size, reinterpret_cast<std::uint64_t*>(loaded.lineEnds.data()))
                         : scanLineEnds(loaded.bytes.data(), loaded.size, reinterpret_cast<std::uint32_t*>(loaded.lineEnds.data()));
+    return loaded;
+}
+
+LoadedLines LoadedLines::atPhysicalLimitOn(const char* path, std::size_t threads) {
+    const OpenFile file(path);
+    const bool wide = file.size >= (std::size_t(1) << 32);
+    // A line a byte at most: the stretch of the index from a stretch's first
+    // byte on has room for all of its lines.
+    LoadedLines loaded{HugePageBuffer(file.size), HugePageBuffer((file.size + 1) * (wide ? 8 : 4))};
+    threads = std::max<std::size_t>(threads, 1);
+    // Stretches of whole huge pages, so that no page is filled by two threads.
+    const std::size_t stretch = ((file.size / threads) / hugePage + 1) * hugePage;
+    std::vector<std::size_t> read(threads), lines(threads);
+    std::vector<std::thread> workers;
+    for (std::size_t t = 0; t < threads; ++t) {
+        workers.emplace_back([&, t] {
+            const std::size_t from = std::min(file.size, t * stretch);
+            const std::size_t to = std::min(file.size, from + stretch);
+            read[t] = readStretch(file.descriptor, loaded.bytes.data(), from, to);
+            lines[t] = wide ? scanLineEnds(loaded.bytes.data(), from, to, file.size,
+                                           reinterpret_cast<std::uint64_t*>(loaded.lineEnds.data()) + from)
+                            : scanLineEnds(loaded.bytes.data(), from, to, file.size,
+                                           reinterpret_cast<std::uint32_t*>(loaded.lineEnds.data()) + from);
+        });
+    }
+    for (std::thread& worker : workers) worker.join();
+    for (std::size_t t = 0; t < threads; ++t) {
+        loaded.size += read[t];
+        loaded.lines += lines[t];
+    }
     return loaded;
 }
 

@@ -33,6 +33,10 @@ struct LoadedLines {
     std::size_t lines = 0;
 
     static LoadedLines atPhysicalLimit(const char* path);
+    // The same on `threads` threads at once, each reading and scanning a
+    // stretch of the file of its own, into its own stretch of the index;
+    // more than one thread can do, as more than one thread loads the viewer.
+    static LoadedLines atPhysicalLimitOn(const char* path, std::size_t threads);
 };
 
 // Less than a load: the file mapped and its lines counted with memchr, in

@@ -1,5 +1,6 @@
 #include "RowFile.hpp"
 
+#include "ResidentMemory.hpp"
 #include "RowGenerator.hpp"
 
 #include <algorithm>
@@ -90,6 +91,23 @@ std::uint64_t ScratchRowFile::freeBytes() {
     std::error_code unknown;
     const std::filesystem::space_info space = std::filesystem::space(scratchDirectory(), unknown);
     return unknown ? 0 : space.available;
+}
+
+std::optional<std::string> ScratchRowFile::shortage(std::size_t rows) {
+    constexpr double gibibyte = double(std::uint64_t(1) << 30);
+    const double bytes = double(RowFile::expectedBytes(rows));
+    const double memoryNeeded = bytes * 2.15 + gibibyte;
+    const double diskNeeded = bytes + gibibyte;
+    char why[160];
+    if (const double available = double(availableMemory()); available < memoryNeeded) {
+        std::snprintf(why, sizeof why, "needs %.1f GB of available memory, %.1f GB are", memoryNeeded / 1e9, available / 1e9);
+        return why;
+    }
+    if (const double free = double(freeBytes()); free < diskNeeded) {
+        std::snprintf(why, sizeof why, "needs %.1f GB of free disk, %.1f GB are", diskNeeded / 1e9, free / 1e9);
+        return why;
+    }
+    return std::nullopt;
 }
 
 void RowFile::warmPageCache() const {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,10 @@ public:
     const RowFile& file() const { return file_; }
     // Bytes free in the folder scratch files are made in.
     static std::uint64_t freeBytes();
+    // Why a file of `rows` rows cannot be made and loaded here, or nothing:
+    // it and the viewer's copy of it must fit in memory at once, and the
+    // file on disk.
+    static std::optional<std::string> shortage(std::size_t rows);
 
 private:
     RowFile file_;

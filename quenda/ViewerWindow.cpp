@@ -28,6 +28,19 @@ std::size_t roomToShow() {
     return (std::size_t(32) << 20) + std::size_t(std::max(1u, std::thread::hardware_concurrency())) * stack;
 }
 
+LoadResult::Failure failureOf(TableRead::Problem problem) {
+    using Problem = TableRead::Problem;
+    using Failure = LoadResult::Failure;
+    switch (problem) {
+    case Problem::none: return Failure::none;
+    case Problem::cannotRead: return Failure::cannotRead;
+    case Problem::notUtf8: return Failure::notUtf8;
+    case Problem::linesEndInCrAlone: return Failure::linesEndInCrAlone;
+    case Problem::changedWhileRead: return Failure::changedWhileRead;
+    }
+    return Failure::cannotRead;
+}
+
 // Every thread would otherwise map a malloc arena of 64 MiB of its own the
 // first time it allocates, and leave no room for the next one's stack.
 void shareMallocArenas() { ::mallopt(M_ARENA_MAX, 1); }
@@ -56,8 +69,11 @@ LoadResult ViewerWindow::load(const char* path) {
     ColumnListBox* table = table_.get();
     const MemoryReserve room(roomToShow());
     try {
-        result.error = readTableFile(path, {ColumnListBox::setDefaultDelimiter, [table](const char* row) { table->addItem(row); }});
-        if (result.error != 0) result.failure = LoadResult::Failure::cannotRead;
+        const TableRead read =
+            readTableFile(path, {ColumnListBox::setDefaultDelimiter, [table](const char* row) { table->addItem(row); }});
+        result.failure = failureOf(read.problem);
+        result.error = read.error;
+        result.encoding = read.encoding;
     } catch (const std::length_error& full) {
         result.failure = LoadResult::Failure::listFull;
         result.listLimit = full.what();

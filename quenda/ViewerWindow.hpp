@@ -7,14 +7,25 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 
 // What loading a file left in the table, and why it is not the whole file.
 struct LoadResult {
-    enum class Failure { none, noFileNamed, cannotRead, listFull, outOfMemory };
+    enum class Failure {
+        none,
+        noFileNamed,
+        cannotRead,
+        notUtf8,
+        linesEndInCrAlone,
+        changedWhileRead,
+        listFull,
+        outOfMemory,
+    };
 
     Failure failure = Failure::none;
-    int error = 0;          // errno of the opening or read, for cannotRead
-    std::string listLimit;  // the list's own words, for listFull
+    int error = 0;              // errno of the opening or read, for cannotRead
+    std::string_view encoding;  // the one its byte-order mark names, for notUtf8
+    std::string listLimit;      // the list's own words, for listFull
     std::size_t rows = 0;   // rows added, whatever the failure
 
     bool complete() const noexcept { return failure == Failure::none; }

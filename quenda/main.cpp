@@ -30,6 +30,16 @@ void report(const LoadResult& loaded, const char* path) {
     case Failure::cannotRead:
         std::cerr << "quenda: cannot read '" << path << "': " << std::strerror(loaded.error) << '\n';
         break;
+    case Failure::notUtf8:
+        std::cerr << "quenda: cannot read '" << path << "': its byte-order mark says " << loaded.encoding
+                  << ", and quenda reads UTF-8\n";
+        break;
+    case Failure::linesEndInCrAlone:
+        std::cerr << "quenda: cannot show the rows of '" << path << "': its lines end in CR alone, not in LF\n";
+        break;
+    case Failure::changedWhileRead:
+        std::cerr << "quenda: '" << path << "' changed while it was read\n";
+        break;
     case Failure::listFull:
         std::cerr << "quenda: cannot show all of '" << path << "': " << loaded.listLimit << '\n';
         break;

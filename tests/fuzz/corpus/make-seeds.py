@@ -46,15 +46,21 @@ write("row_format_fuzzer", "edges-of-range",
 write("row_format_fuzzer", "no-columns", row(b",", [], b"a,b"))
 
 
-def table(file, block=63, pieces=(255,), fails=0):
-    return struct.pack("<BB", block, len(pieces) - 1) + bytes(pieces) + struct.pack("<H", fails) + file
+# reading: 0 in order by the taker, 1 in order by a thread, 2 at offsets by
+# the taker, 3 at offsets by threads.
+def table(file, block=63, pieces=(255,), fails=0, reading=1):
+    return struct.pack("<BB", block, len(pieces) - 1) + bytes(pieces) + struct.pack("<HB", fails, reading) + file
 
 
 write("table_reading_fuzzer", "semicolons", table(b";\na;b;c\nd;e;f\n"))
 write("table_reading_fuzzer", "crlf-bom-last-line", table(b"\xef\xbb\xbf|\r\na|b\r\n\r\nlast", pieces=(3, 0, 7)))
-write("table_reading_fuzzer", "nul-and-long-line", table(b"\0\n" + b"x" * 300 + b"\0y\n", block=0, pieces=(1, 200)))
+write("table_reading_fuzzer", "nul-and-long-line", table(b"\0\n" + b"x" * 300 + b"\0y\n", block=0, pieces=(1, 200), reading=3))
 write("table_reading_fuzzer", "read-fails", table(b",\na,b\nc,d\ne", pieces=(4,), fails=9))
+write("table_reading_fuzzer", "read-at-offsets-fails", table(b",\na,b\nc,d\ne,f\n", block=3, pieces=(2, 0), fails=11, reading=3))
+write("table_reading_fuzzer", "crlf-across-blocks", table(b";\r\na\r\nbc\r\n\r\nd", block=1, pieces=(5,), reading=2))
 write("table_reading_fuzzer", "only-delimiter", table(b"\r"))
+write("table_reading_fuzzer", "utf16-mark", table(b"\xff\xfe;\x00\n\x00a\x00;\x00b\x00\n\x00", pieces=(3,)))
+write("table_reading_fuzzer", "lines-end-in-cr-alone", table(b";\ra;b\rc;d\r", pieces=(2, 0)))
 
 
 def wrap(text, width=40, left=0, bits=0x00):

@@ -14,9 +14,16 @@
 // The delimiter line counts up to its first NUL, without a UTF-8 byte-order
 // mark at its start and a carriage return at its end; its first byte, if it
 // has one, is the delimiter.
+//
+// A first line that starts with a UTF-16 or UTF-32 byte-order mark refuses
+// the file: no delimiter, no rows. A file that is one line, without a '\n',
+// and holds a carriage return before its last byte has its lines ended by
+// CR alone.
 struct TableContents {
     std::optional<char> delimiter;
     std::vector<std::string> rows;
+    std::string refusedEncoding;  // the one the mark names, "UTF-16LE" say
+    bool linesEndInCrAlone = false;
 };
 
 // failsAfter: the reading fails once that many bytes (at most the file's size)

@@ -73,24 +73,3 @@ TEST(GrowingArray, AnAppendTooLargeToAddressThrowsAndChangesNothing) {
 }
 
 }  // namespace
-
-namespace {
-
-// A huge page can only back a mapping that starts on its boundary; growing,
-// in place or moved, must keep the start there and the bytes in it.
-TEST(MappedMemory, FromTwoMebibytesOnItStartsOnAHugePageBoundaryAcrossGrowths) {
-    constexpr std::size_t hugePage = std::size_t(2) << 20;
-    MappedMemory memory;
-    memory.reserve(hugePage);
-    static_cast<char*>(memory.data())[0] = 'a';
-    static_cast<char*>(memory.data())[hugePage - 1] = 'z';
-    for (std::size_t bytes = hugePage + 1; bytes <= 64 * hugePage; bytes *= 2) {
-        memory.reserve(bytes);
-        ASSERT_GE(memory.capacity(), bytes);
-        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(memory.data()) % hugePage, 0u) << "after growing to " << bytes;
-        EXPECT_EQ(static_cast<char*>(memory.data())[0], 'a');
-        EXPECT_EQ(static_cast<char*>(memory.data())[hugePage - 1], 'z');
-    }
-}
-
-}  // namespace

@@ -12,6 +12,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 #include <unistd.h>
 
@@ -71,7 +72,11 @@ TEST_P(BadInputTest, EveryCompleteLineIsARowAndTheViewerShowsItsWindow) {
     const PreparedInput input = GetParam().prepare(folder_);
     const Expectation& expected = input.expected;
 
+    // Joined before the input's folder goes, however the reading ends.
+    auto fed = [&input] { return input.feed ? std::jthread(input.feed) : std::jthread(); };
+
     if (expected.readInProcess) {
+        const std::jthread feeding = fed();
         const ReadResult read = readIntoControl(input.argument, expected);
         EXPECT_EQ(!read.loaded.complete(), expected.status != 0) << "read error " << read.loaded.error;
         EXPECT_EQ(read.loaded.rows, read.rows) << "the load miscounts its rows";
@@ -86,7 +91,9 @@ TEST_P(BadInputTest, EveryCompleteLineIsARowAndTheViewerShowsItsWindow) {
         ::setenv("BADINPUT_VIEWER_UID", "65534", 1);
     }
     VirtualDisplay display;
+    std::jthread feeding = fed();
     ViewerRun viewer(display, {input.argument});
+    feeding = {};
     viewer.picture([](const Image&) { return true; });
     EXPECT_EQ(viewer.close(), expected.status);
     const std::string said = viewer.standardError();

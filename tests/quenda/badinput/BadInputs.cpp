@@ -5,11 +5,15 @@
 
 #include "reference/TableLines.hpp"
 
+#include <chrono>
 #include <cstdint>
 #include <fstream>
 #include <stdexcept>
+#include <thread>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -22,18 +26,27 @@ std::ofstream create(const fs::path& path) {
     return out;
 }
 
-Expectation readAsTheReferenceDoes(const std::string& bytes) {
+// What the viewer says of a file that is not a table as it stands.
+Expectation readAsTheReferenceDoes(const std::string& name, const std::string& bytes) {
     const TableContents contents = tableContents(bytes);
     Expectation expected;
     expected.rows = contents.rows.size();
     expected.delimiter = contents.delimiter.value_or('\t');
     for (std::size_t i = 0; i < contents.rows.size(); ++i) expected.spotRows.emplace_back(i, contents.rows[i]);
+    if (!contents.refusedEncoding.empty()) {
+        expected.status = 1;
+        expected.message = "quenda: cannot read '" + name + "': its byte-order mark says " + contents.refusedEncoding +
+                           ", and quenda reads UTF-8\n";
+    } else if (contents.linesEndInCrAlone) {
+        expected.status = 1;
+        expected.message = "quenda: cannot show the rows of '" + name + "': its lines end in CR alone, not in LF\n";
+    }
     return expected;
 }
 
 PreparedInput small(const fs::path& folder, const std::string& name, const std::string& bytes) {
     create(folder / name) << bytes;
-    return {name, readAsTheReferenceDoes(bytes)};
+    return {name, readAsTheReferenceDoes(name, bytes)};
 }
 
 // Every byte value in a fixed pseudo-random order, with line feeds among them.
@@ -64,6 +77,32 @@ PreparedInput crlfAndLoneCr(const fs::path& folder) {
 
 PreparedInput byteOrderMark(const fs::path& folder) {
     return small(folder, "bom.txt", "\xEF\xBB\xBF;\r\n\xEF\xBB\xBF" "a;b\r\nc;d\r\n");
+}
+
+// Each character of text as UTF-16 or UTF-32, after its byte-order mark.
+std::string wide(std::string_view mark, std::size_t width, bool bigEndian, std::string_view text) {
+    std::string bytes(mark);
+    for (const char c : text) {
+        std::string unit(width, '\0');
+        unit[bigEndian ? width - 1 : 0] = c;
+        bytes += unit;
+    }
+    return bytes;
+}
+
+constexpr std::string_view peopleTable = ";\r\nname;born\r\nAda;1815\r\n";
+
+PreparedInput utf16Le(const fs::path& folder) { return small(folder, "utf16le.txt", wide("\xFF\xFE", 2, false, peopleTable)); }
+PreparedInput utf16Be(const fs::path& folder) { return small(folder, "utf16be.txt", wide("\xFE\xFF", 2, true, peopleTable)); }
+PreparedInput utf32Le(const fs::path& folder) {
+    return small(folder, "utf32le.txt", wide("\xFF\xFE\0\0"s, 4, false, peopleTable));
+}
+PreparedInput utf32Be(const fs::path& folder) {
+    return small(folder, "utf32be.txt", wide("\0\0\xFE\xFF"s, 4, true, peopleTable));
+}
+
+PreparedInput loneCarriageReturns(const fs::path& folder) {
+    return small(folder, "classic-mac.txt", ";\rname;born\rAda;1815\r");
 }
 
 PreparedInput placeholderDelimiter(const fs::path& folder) {
@@ -147,9 +186,33 @@ PreparedInput directory(const fs::path& folder) {
     return {"a folder", cannotRead("a folder", "Is a directory")};
 }
 
-PreparedInput fifoNeverWritten(const fs::path& folder) {
-    if (::mkfifo((folder / "fifo").c_str(), 0600) != 0) throw std::runtime_error("cannot make a FIFO");
-    return {"fifo", Expectation{}};
+// Writes bytes into a FIFO half a second after it is made ready to read, long
+// after a reader that took the FIFO for empty would have let it go, in two
+// pieces with a pause between them.
+void writeLate(const fs::path& fifo, const std::string& bytes) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    int writer;
+    // Opened without waiting, it fails while no reader has the FIFO open.
+    while ((writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC)) < 0) {
+        if (std::chrono::steady_clock::now() > deadline) return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    const std::size_t half = bytes.size() / 2;
+    if (::write(writer, bytes.data(), half) == ssize_t(half)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        [[maybe_unused]] const ssize_t rest = ::write(writer, bytes.data() + half, bytes.size() - half);
+    }
+    ::close(writer);
+}
+
+PreparedInput fifoWrittenLate(const fs::path& folder) {
+    const fs::path fifo = folder / "fifo";
+    if (::mkfifo(fifo.c_str(), 0600) != 0) throw std::runtime_error("cannot make a FIFO");
+    const std::string bytes = ";\na;b\nc;d\n";
+    PreparedInput input{"fifo", readAsTheReferenceDoes("fifo", bytes)};
+    input.feed = [fifo, bytes] { writeLate(fifo, bytes); };
+    return input;
 }
 
 PreparedInput unreadable(const fs::path& folder) {
@@ -173,6 +236,11 @@ const std::vector<BadInput> badInputs = {
     {"InvalidUtf8", invalidUtf8},
     {"CrLfAndLoneCr", crlfAndLoneCr},
     {"ByteOrderMark", byteOrderMark},
+    {"Utf16LittleEndian", utf16Le},
+    {"Utf16BigEndian", utf16Be},
+    {"Utf32LittleEndian", utf32Le},
+    {"Utf32BigEndian", utf32Be},
+    {"LinesEndedByCrAlone", loneCarriageReturns},
     {"FiftyMegabyteLine", fiftyMegabyteLine},
     {"MegabyteFieldInAWrappedColumn", megabyteWrappedField},
     {"MillionEmptyLines", millionEmptyLines},
@@ -182,7 +250,7 @@ const std::vector<BadInput> badInputs = {
     {"BlankAsDelimiter", blankDelimiter},
     {"MultiByteDelimiter", multiByteDelimiter},
     {"Directory", directory},
-    {"FifoNeverWritten", fifoNeverWritten},
+    {"FifoWrittenLate", fifoWrittenLate},
     {"UnreadableFile", unreadable},
     {"NameWithSpaces", nameWithSpaces},
     {"NameWithLeadingDash", nameWithLeadingDash},

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -21,6 +22,7 @@ struct PreparedInput {
     std::string argument;          // what the viewer is given, relative to the folder
     Expectation expected;
     bool runAsAnotherUser = false;  // for a file only its owner may read, when the test runs as root
+    std::function<void()> feed;     // runs beside every reading of it: a FIFO's writer
 };
 
 // One kind of input that people hand a viewer, made in a folder of its own.

@@ -20,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -238,7 +239,7 @@ const BlankCase blankCases[] = {
     {"EmptyFile", "file:", 0, ""},
     {"OnlyADelimiterLine", "file:;\n", 0, ""},
     {"OnlyADelimiterLineWithoutLineFeed", "file:;", 0, ""},
-    {"FifoThatIsNeverWritten", "fifo", 0, ""},
+    {"FifoWhoseWriterWritesNothing", "fifo", 0, ""},
     {"MissingFile", "missing", 1, "No such file or directory"},
     {"Directory", "dir", 1, "Is a directory"},
     {"NoArgument", "none", 1, ""},
@@ -252,10 +253,18 @@ TEST_P(ViewerBlankTable, ShowsAnEmptyTable) {
     const BlankCase& c = GetParam();
     std::vector<std::string> arguments;
     const std::string target = path("input");
+    std::jthread fifoWriter;
     if (c.setUp.starts_with("file:")) {
         write("input", c.setUp.substr(5));
     } else if (c.setUp == "fifo") {
         ASSERT_EQ(::mkfifo(target.c_str(), 0600), 0);
+        // The viewer waits for a writer; this one comes once the viewer has the FIFO open, and goes.
+        fifoWriter = std::jthread([target](std::stop_token stop) {
+            int writer;
+            while ((writer = ::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC)) < 0 && !stop.stop_requested())
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            if (writer >= 0) ::close(writer);
+        });
     } else if (c.setUp == "dir") {
         std::filesystem::create_directory(target);
     }

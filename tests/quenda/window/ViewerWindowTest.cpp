@@ -106,13 +106,16 @@ TEST_F(ViewerWindowLoad, SaysWhyTheTableIsEmpty) {
         {"a missing file", path("missing.txt"), true, Failure::cannotRead, ENOENT},
         {"a folder", path("dir"), true, Failure::cannotRead, EISDIR},
         {"an empty file", write("empty.txt", ""), true, Failure::none, 0},
+        {"a UTF-16 file", write("wide.txt", std::string("\xFF\xFE;\0\n\0a\0\n\0", 10)), true, Failure::notUtf8, 0},
+        {"lines that end in CR alone", write("cr.txt", ";\ra;b\r"), true, Failure::linesEndInCrAlone, 0},
     };
     for (const auto& c : cases) {
         const LoadResult loaded = viewer.load(c.named ? c.path.c_str() : nullptr);
         EXPECT_EQ(loaded.failure, c.failure) << c.shows;
         EXPECT_EQ(loaded.error, c.error) << c.shows;
         EXPECT_EQ(loaded.rows, 0u) << c.shows;
-        EXPECT_EQ(ColumnListBox::defaultDelimiter(), '\t') << c.shows;
+        EXPECT_EQ(ColumnListBox::defaultDelimiter(), c.failure == Failure::linesEndInCrAlone ? ';' : '\t') << c.shows;
+        ColumnListBox::setDefaultDelimiter('\t');
     }
     EXPECT_EQ(viewer.table().count(), 0u);
 }

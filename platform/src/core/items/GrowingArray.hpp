@@ -11,7 +11,8 @@
 
 // An array of trivially copyable values that grows at its end without ever
 // copying what it holds (MappedMemory), so filling it costs only the values
-// written, and its memory is what they take, rounded up to a page.
+// written, and its memory is what they take, rounded up to a page, and the
+// huge pages after them that appending has made ready.
 template <typename T>
 class GrowingArray {
     static_assert(std::is_trivially_copyable_v<T>);
@@ -31,7 +32,10 @@ public:
             memory_.reserve((size_ + count) * sizeof(T));
         }
         std::memcpy(static_cast<T*>(memory_.data()) + size_, values, count * sizeof(T));
+        const std::size_t before = size_ * sizeof(T);
         size_ += count;
+        const std::size_t after = size_ * sizeof(T);
+        if (MappedMemory::entersAnotherHugePage(before, after)) memory_.readyPagesAfter(after);
     }
     // count copies of value.
     void appendCopies(T value, std::size_t count) {

@@ -1,14 +1,25 @@
 #include "core/items/MappedMemory.hpp"
 
+#include "core/items/PageReadier.hpp"
+
 #include <sys/mman.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <new>
 
 namespace {
 
 constexpr std::size_t firstCapacity = std::size_t(64) << 10;
-constexpr std::size_t hugePage = std::size_t(2) << 20;
+constexpr std::size_t hugePage = MappedMemory::hugePage;
+// Pages made ready ahead of the filling: a share of what is filled, in
+// whole huge pages, so that what is ready and never filled stays a small
+// part of the memory (none below 32 MiB, one page up to 256 MiB), and
+// enough that a thread that makes them ready and waits a few milliseconds
+// for a core keeps ahead.
+constexpr std::size_t leastFilled = std::size_t(32) << 20;
+constexpr std::size_t readiedShare = 64;
+constexpr std::size_t mostReadied = 8 * hugePage;
 
 // An inaccessible range of `bytes` that starts on a huge-page boundary, for
 // a mapping to be put in its place; MAP_FAILED when there is none.
@@ -51,6 +62,7 @@ void MappedMemory::reserve(std::size_t bytes) {
         if (grown > std::size_t(-1) / 2) throw std::bad_alloc();
         grown *= 2;
     }
+    if (data_) PageReadier::forget(data_, capacity_);
     void* moved;
     if (grown < hugePage) {
         moved = data_ ? ::mremap(data_, capacity_, grown, MREMAP_MAYMOVE)
@@ -65,8 +77,23 @@ void MappedMemory::reserve(std::size_t bytes) {
     capacity_ = grown;
 }
 
+void MappedMemory::readyPagesAfter(std::size_t used) noexcept {
+    const std::size_t next = (used + hugePage - 1) & ~(hugePage - 1);
+    if (used < leastFilled) return;
+    const std::size_t ahead = std::clamp((used / readiedShare) & ~(hugePage - 1), hugePage, mostReadied);
+    const std::size_t from = std::max(next, readiedTo_);
+    const std::size_t to = std::min(capacity_, next + ahead);
+    if (capacity_ < hugePage || from >= to) return;
+    PageReadier::ready(static_cast<char*>(data_) + from, to - from);
+    readiedTo_ = to;
+}
+
 void MappedMemory::release() noexcept {
-    if (data_) ::munmap(data_, capacity_);
+    if (data_) {
+        PageReadier::forget(data_, capacity_);
+        ::munmap(data_, capacity_);
+    }
+    readiedTo_ = 0;
     data_ = nullptr;
     capacity_ = 0;
 }
