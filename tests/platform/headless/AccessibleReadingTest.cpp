@@ -51,6 +51,10 @@ TEST_F(AccessibleReading, OnlyTheFirstCellOfTheRowWithTheKeyboardIsFocused) {
 
 // The fault it catches: a cell that showed in part was reported off screen.
 TEST_F(AccessibleReading, ACellIsShownWhileAnyOfItShows) {
+    // 150 by 290: the second column and the fifteenth row are cut by the edges.
+    box.frame.moveSizeTo(IRectangle(100, 100, 250, 390));
+    TestDriver::pumpEvents();
+    ASSERT_EQ(peerOf(box.list).areaSize(), (ISize{150, 290}));
     EXPECT_TRUE(tool().accessibleCellState(0, 1).shown) << "the second column, cut by the list's right edge";
     EXPECT_FALSE(tool().accessibleCellState(0, 2).shown) << "the third column, wholly right of it";
     EXPECT_TRUE(tool().accessibleCellState(14, 0).shown) << "the row cut by the bottom edge";
