@@ -130,7 +130,9 @@ void ListBoxController::inserted(std::size_t index) {
         announce(Kind::rowsInserted, index);
     }
     layOutLater();
-    updateAll();
+    // A row that lands past those shown moves none of them; should it be in
+    // sight once laid out, the count the layout finds changed repaints it.
+    if (index < geometry_.endOfShown()) updateAll();
     if (moved) content_.tellSelectionChanged(selection_.first());
 }
 
