@@ -10,7 +10,7 @@ QtLoopWaits& QtLoopWaits::get() {
     return waits;
 }
 
-QtLoopWaits::QtLoopWaits() : QObject(QCoreApplication::instance()) {
+QtLoopWaits::QtLoopWaits() : QObject(QCoreApplication::instance()), alarm_(this) {
     alarm_.setSingleShot(true);
     alarm_.setTimerType(Qt::PreciseTimer);
     connect(&alarm_, &QTimer::timeout, this, [this] {
