@@ -2,7 +2,7 @@
 
 #include "core/text/Utf8.hpp"
 
-HeadlessFrame::HeadlessFrame(FrameOwner& owner) : HeadlessPeer(nullptr, IRectangle(0, 0, 200, 150), false), owner_(owner) {}
+HeadlessFrame::HeadlessFrame(FrameOwner& owner) : MemoryPeer(nullptr, IRectangle(0, 0, 200, 150), false), owner_(owner) {}
 
 void HeadlessFrame::setClient(WindowPeer* client) {
     client_ = dynamic_cast<HeadlessWindow*>(client);
@@ -49,6 +49,6 @@ void HeadlessFrame::gone() {
     owner_.nativeWindowDestroyed();
 }
 
-void HeadlessFrame::childLeft(HeadlessWindow& child) {
+void HeadlessFrame::childLeft(MemoryWindow& child) {
     if (client_ == &child) client_ = nullptr;
 }

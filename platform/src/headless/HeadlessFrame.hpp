@@ -24,7 +24,7 @@ public:
     void resizeByHand(ISize size);
 
 protected:
-    void childLeft(HeadlessWindow& child) override;
+    void childLeft(MemoryWindow& child) override;
     void resized() override;
     void gone() override;
 

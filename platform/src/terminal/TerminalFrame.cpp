@@ -1,8 +1,9 @@
 #include "terminal/TerminalFrame.hpp"
 
 #include "core/text/Utf8.hpp"
+#include "terminal/TerminalStyle.hpp"
 
-TerminalFrame::TerminalFrame(FrameOwner& owner) : TerminalPeer(nullptr, IRectangle(0, 0, 200, 150), false), owner_(owner) {}
+TerminalFrame::TerminalFrame(FrameOwner& owner) : MemoryPeer(nullptr, IRectangle(0, 0, 200, 150), false), owner_(owner) {}
 
 void TerminalFrame::setClient(WindowPeer* client) {
     client_ = dynamic_cast<TerminalWindow*>(client);
@@ -62,6 +63,6 @@ void TerminalFrame::gone() {
     owner_.nativeWindowDestroyed();
 }
 
-void TerminalFrame::childLeft(TerminalWindow& child) {
+void TerminalFrame::childLeft(MemoryWindow& child) {
     if (client_ == &child) client_ = nullptr;
 }

@@ -14,7 +14,7 @@ class TerminalFrame final : public TerminalPeer<FramePeer> {
 public:
     explicit TerminalFrame(FrameOwner& owner);
 
-    FrameOwner& owner() const noexcept { return owner_; }
+    FrameOwner& owner() const noexcept override { return owner_; }
     TerminalWindow* client() const noexcept { return client_; }
     const std::string& title() const noexcept { return title_; }
     bool everShown() const noexcept { return everShown_; }
@@ -32,7 +32,7 @@ public:
     void closeByKey() override { close(); }
 
 protected:
-    void childLeft(TerminalWindow& child) override;
+    void childLeft(MemoryWindow& child) override;
     void gone() override;
 
 private:

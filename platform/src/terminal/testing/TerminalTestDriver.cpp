@@ -196,7 +196,7 @@ std::chrono::milliseconds TestDriver::typingPause() { return terminalInputSettin
 
 std::string TestDriver::clipboardText() { return desktop().clipboard(); }
 
-void TestDriver::setClipboardText(std::string_view text) { desktop().setClipboard(text); }
+void TestDriver::setClipboardText(std::string_view text) { desktop().setClipboard(std::string(text)); }
 
 void TestDriver::click(const IWindow& window, IPoint at, unsigned modifiers, Button button) {
     const PointerButton pressed = button == Button::Right    ? PointerButton::right
