@@ -91,7 +91,7 @@ public:
 
 protected:
     // A child was destroyed or moved elsewhere.
-    virtual void childLeft(MemoryWindow&) {}
+    virtual void childLeft(DesktopWindow&) {}
     virtual void resized() {}
     virtual void fontChanged() {}
     // The owner hears that the native window is gone.

@@ -188,7 +188,7 @@ bool TestDriver::showsCells() { return true; }
 
 std::string TestDriver::title(const IWindow& window) {
     auto* frame = dynamic_cast<TerminalFrame*>(&windowOf(window));
-    return frame && frame->everShown() ? frame->title() : std::string();
+    return frame ? frame->shownTitle() : std::string();
 }
 
 void TestDriver::moveFocusAway(const IWindow& window) {
