@@ -13,7 +13,7 @@ PixelRect unite(const PixelRect& a, const PixelRect& b) {
 }  // namespace
 
 HeadlessListBox::HeadlessListBox(ListBoxOwner& owner, HeadlessWindow* parent, const IRectangle& rect, bool shown)
-    : HeadlessPeer(parent, rect, shown), owner_(owner) {
+    : MemoryPeer(parent, rect, shown), owner_(owner) {
     resized();
 }
 

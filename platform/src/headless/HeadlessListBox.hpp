@@ -1,6 +1,7 @@
 #pragma once
 
 #include "headless/HeadlessCanvas.hpp"
+#include "headless/HeadlessStyle.hpp"
 #include "headless/HeadlessWindow.hpp"
 
 #include <optional>

@@ -1,9 +1,6 @@
 #pragma once
 
-#include "core/backend/Backend.hpp"
-
-#include <map>
-#include <optional>
+#include "desktop/DesktopWaits.hpp"
 
 // What the headless event loop waits for besides the calls posted to it: an
 // alarm by a virtual clock, and descriptors. Time passes only while the loop
@@ -11,14 +8,12 @@
 // clock jumps to it at once and tests of timers take no real time; with one
 // watched, the loop sleeps in poll until it is ready or the alarm is due, and
 // the clock goes on by the time slept.
-class HeadlessWaits {
+class HeadlessWaits final : public DesktopWaits {
 public:
     // Never destroyed: the core may unset its alarm or watches at exit.
     static HeadlessWaits& get();
 
     LoopClock::time_point now() const noexcept { return now_; }
-    void setAlarm(LoopOwner& owner, std::optional<LoopClock::time_point> at);
-    void watchDescriptor(LoopOwner& owner, int descriptor, bool reading, bool writing);
 
     // Tells the owner of a due alarm, or of the descriptors that are ready,
     // without waiting; whether anything was due or ready.
@@ -28,23 +23,13 @@ public:
     bool waitForNext();
 
 private:
-    struct Watched {
-        LoopOwner* owner;
-        bool reading;
-        bool writing;
-    };
-
     // How a poll of the descriptors ended: a signal came, time ran out, or
     // some were ready, but for nothing still watched, or for what is.
     enum class Polled { interrupted, timedOut, readyForNone, ready };
 
     HeadlessWaits() = default;
-    bool ringIfDue();
     // Polls the descriptors for up to timeoutMs (-1: for as long as it takes) and tells of those ready.
     Polled pollDescriptors(int timeoutMs);
 
     LoopClock::time_point now_{};
-    std::optional<LoopClock::time_point> alarm_;
-    LoopOwner* alarmOwner_ = nullptr;
-    std::map<int, Watched> watched_;
 };

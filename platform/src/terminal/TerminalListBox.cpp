@@ -20,7 +20,7 @@ Cell blankCell() {
 }  // namespace
 
 TerminalListBox::TerminalListBox(ListBoxOwner& owner, TerminalWindow* parent, const IRectangle& rect, bool shown, bool horizontalBar)
-    : TerminalPeer(parent, rect, shown), owner_(owner), horizontalBar_(horizontalBar) {
+    : MemoryPeer(parent, rect, shown), owner_(owner), horizontalBar_(horizontalBar) {
     resized();
 }
 

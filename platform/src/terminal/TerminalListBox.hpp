@@ -1,6 +1,7 @@
 #pragma once
 
 #include "terminal/CellGrid.hpp"
+#include "terminal/TerminalStyle.hpp"
 #include "terminal/TerminalWindow.hpp"
 
 // A list box on the terminal: its item area of cells, painted when the event
@@ -12,7 +13,7 @@ class TerminalListBox final : public TerminalPeer<ListBoxPeer> {
 public:
     TerminalListBox(ListBoxOwner& owner, TerminalWindow* parent, const IRectangle& rect, bool shown, bool horizontalBar);
 
-    ListBoxOwner& owner() const noexcept { return owner_; }
+    ListBoxOwner& owner() const noexcept override { return owner_; }
 
     ISize areaSize() const override;
     void update() override { waiting_ = true; }

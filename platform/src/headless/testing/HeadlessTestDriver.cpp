@@ -5,6 +5,7 @@
 #include <platform/IApplication.hpp>
 #include <platform/IListBox.hpp>
 
+#include "desktop/testing/DesktopDriving.hpp"
 #include "headless/HeadlessFrame.hpp"
 #include "headless/HeadlessListBox.hpp"
 #include "headless/HeadlessWaits.hpp"
@@ -16,19 +17,9 @@ namespace {
 
 HeadlessDesktop& desktop() { return HeadlessDesktop::get(); }
 
-// Found among the windows that live, as a handle may name a window that is gone.
-HeadlessWindow* windowOf(const IWindowHandle& handle) {
-    if (!handle.isValid()) return nullptr;
-    for (DesktopWindow* shown : desktop().windows())
-        if (auto* window = dynamic_cast<HeadlessWindow*>(shown); window && window->owner().handle() == handle) return window;
-    return nullptr;
-}
+HeadlessWindow* windowOf(const IWindowHandle& handle) { return liveWindowOf<HeadlessWindow>(desktop(), handle); }
 
-HeadlessWindow& windowOf(const IWindow& window) {
-    HeadlessWindow* found = windowOf(window.handle());
-    if (!found) throw std::logic_error("TestDriver: the window is gone");
-    return *found;
-}
+HeadlessWindow& windowOf(const IWindow& window) { return liveWindowOf<HeadlessWindow>(desktop(), window); }
 
 HeadlessListBox& listOf(const IListBox& list) {
     auto* found = dynamic_cast<HeadlessListBox*>(&windowOf(list));
@@ -36,23 +27,7 @@ HeadlessListBox& listOf(const IListBox& list) {
     return *found;
 }
 
-// Where a person's input goes: a list box, or the list box that has the keyboard within a frame.
-HeadlessListBox* inputOf(const IWindow& window) {
-    HeadlessWindow& target = windowOf(window);
-    if (auto* list = dynamic_cast<HeadlessListBox*>(&target)) return list;
-    DesktopWindow* focused = desktop().focused();
-    for (DesktopWindow* w = focused; w; w = w->parentWindow())
-        if (w == &target) return dynamic_cast<HeadlessListBox*>(focused);
-    return dynamic_cast<HeadlessListBox*>(&target.keyboardWindow());
-}
-
-unsigned heldOf(unsigned modifiers) {
-    unsigned held = 0;
-    if (modifiers & TestDriver::shift) held |= modifier::shift;
-    if (modifiers & TestDriver::control) held |= modifier::control;
-    if (modifiers & TestDriver::alt) held |= modifier::alt;
-    return held;
-}
+HeadlessListBox* inputOf(const IWindow& window) { return ::inputOf<HeadlessListBox>(desktop(), windowOf(window)); }
 
 KeyInput keyOf(TestDriver::Key key, unsigned modifiers) {
     using Key = TestDriver::Key;
@@ -97,28 +72,7 @@ PointerInput pointerAt(IPoint at, unsigned modifiers, TestDriver::Button button 
 
 void TestDriver::pumpEvents() { IApplication::current().processEvents(); }
 
-std::optional<std::size_t> TestDriver::runLoop(const std::vector<std::function<void()>>& steps) {
-    IApplication::current();
-    std::size_t done = 0;
-    bool endedByTheDriver = false;
-    auto alive = std::make_shared<bool>(true);
-    std::function<void()> next = [&, weak = std::weak_ptr<bool>(alive)] {
-        if (weak.expired()) return;
-        if (done == steps.size()) {
-            endedByTheDriver = true;
-            desktop().quit();
-            return;
-        }
-        steps[done++]();
-        desktop().post(next);
-    };
-    desktop().post(next);
-    IApplication::current().run();
-    // A step still due when the loop ends never runs later.
-    alive.reset();
-    if (endedByTheDriver) return std::nullopt;
-    return done;
-}
+std::optional<std::size_t> TestDriver::runLoop(const std::vector<std::function<void()>>& steps) { return runSteps(desktop(), steps); }
 
 std::chrono::steady_clock::time_point TestDriver::loopTime() { return HeadlessWaits::get().now(); }
 
@@ -210,10 +164,7 @@ std::string TestDriver::accessibleName(const IListBox& list, std::size_t row, st
 
 void TestDriver::moveFocusAway(const IWindow& window) {
     pumpEvents();
-    DesktopWindow* focused = desktop().focused();
-    if (!focused) return;
-    for (DesktopWindow* w = focused; w; w = w->parentWindow())
-        if (w == &windowOf(window)) return desktop().letGoOf(*focused);
+    takeKeyboardFrom(desktop(), windowOf(window));
 }
 
 bool TestDriver::isAlive(const IWindowHandle& handle) { return windowOf(handle) != nullptr; }

@@ -8,6 +8,7 @@
 #include <platform/IListBox.hpp>
 
 #include "core/text/Utf8.hpp"
+#include "desktop/testing/DesktopDriving.hpp"
 #include "terminal/MemoryScreen.hpp"
 #include "terminal/TerminalFrame.hpp"
 #include "terminal/TerminalKeys.hpp"
@@ -20,24 +21,9 @@ namespace {
 
 TerminalDesktop& desktop() { return TerminalDesktop::get(); }
 
-// The live window that handle names, found without reading the handle's
-// record, which is gone with its window once no wrapper holds it.
-TerminalWindow* windowOf(const IWindowHandle& handle) {
-    if (!handle.isValid()) return nullptr;
-    for (DesktopWindow* window : desktop().windows()) {
-        const WindowOwner* owner = nullptr;
-        if (auto* list = dynamic_cast<TerminalListBox*>(window)) owner = &list->owner();
-        else if (auto* frame = dynamic_cast<TerminalFrame*>(window)) owner = &frame->owner();
-        if (owner && owner->handle().native() == handle.native()) return dynamic_cast<TerminalWindow*>(window);
-    }
-    return nullptr;
-}
+TerminalWindow* windowOf(const IWindowHandle& handle) { return liveWindowOf<TerminalWindow>(desktop(), handle); }
 
-TerminalWindow& windowOf(const IWindow& window) {
-    TerminalWindow* found = windowOf(window.handle());
-    if (!found) throw std::logic_error("TestDriver: the window is gone");
-    return *found;
-}
+TerminalWindow& windowOf(const IWindow& window) { return liveWindowOf<TerminalWindow>(desktop(), window); }
 
 TerminalListBox& listOf(const IWindow& window) {
     auto* found = dynamic_cast<TerminalListBox*>(&windowOf(window));
@@ -51,23 +37,7 @@ TerminalFrame& frameOf(const IWindow& window) {
     return *frame;
 }
 
-// Where a person's input goes: a list box, or the list box that has the keyboard within a frame.
-TerminalListBox* inputOf(const IWindow& window) {
-    TerminalWindow& target = windowOf(window);
-    if (auto* list = dynamic_cast<TerminalListBox*>(&target)) return list;
-    DesktopWindow* focused = desktop().focused();
-    for (DesktopWindow* w = focused; w; w = w->parentWindow())
-        if (w == &target) return dynamic_cast<TerminalListBox*>(focused);
-    return dynamic_cast<TerminalListBox*>(&target.keyboardWindow());
-}
-
-unsigned heldOf(unsigned modifiers) {
-    unsigned held = 0;
-    if (modifiers & TestDriver::shift) held |= modifier::shift;
-    if (modifiers & TestDriver::control) held |= modifier::control;
-    if (modifiers & TestDriver::alt) held |= modifier::alt;
-    return held;
-}
+TerminalListBox* inputOf(const IWindow& window) { return ::inputOf<TerminalListBox>(desktop(), windowOf(window)); }
 
 KeyInput keyOf(TestDriver::Key key, unsigned modifiers) {
     using Key = TestDriver::Key;
@@ -138,28 +108,7 @@ void press(const IWindow& window, IPoint at, unsigned modifiers, bool twice, Poi
 
 void TestDriver::pumpEvents() { IApplication::current().processEvents(); }
 
-std::optional<std::size_t> TestDriver::runLoop(const std::vector<std::function<void()>>& steps) {
-    IApplication::current();
-    std::size_t done = 0;
-    bool endedByTheDriver = false;
-    auto alive = std::make_shared<bool>(true);
-    std::function<void()> next = [&, weak = std::weak_ptr<bool>(alive)] {
-        if (weak.expired()) return;
-        if (done == steps.size()) {
-            endedByTheDriver = true;
-            desktop().quit();
-            return;
-        }
-        steps[done++]();
-        desktop().post(next);
-    };
-    desktop().post(next);
-    IApplication::current().run();
-    // A step still due when the loop ends never runs later.
-    alive.reset();
-    if (endedByTheDriver) return std::nullopt;
-    return done;
-}
+std::optional<std::size_t> TestDriver::runLoop(const std::vector<std::function<void()>>& steps) { return runSteps(desktop(), steps); }
 
 void TestDriver::pressKey(const IWindow& window, Key key, unsigned modifiers) {
     if (key == Key::Menu)
@@ -196,7 +145,7 @@ std::chrono::milliseconds TestDriver::typingPause() { return terminalInputSettin
 
 std::string TestDriver::clipboardText() { return desktop().clipboard(); }
 
-void TestDriver::setClipboardText(std::string_view text) { desktop().setClipboard(text); }
+void TestDriver::setClipboardText(std::string_view text) { desktop().setClipboard(std::string(text)); }
 
 void TestDriver::click(const IWindow& window, IPoint at, unsigned modifiers, Button button) {
     const PointerButton pressed = button == Button::Right    ? PointerButton::right
@@ -239,15 +188,12 @@ bool TestDriver::showsCells() { return true; }
 
 std::string TestDriver::title(const IWindow& window) {
     auto* frame = dynamic_cast<TerminalFrame*>(&windowOf(window));
-    return frame && frame->everShown() ? frame->title() : std::string();
+    return frame ? frame->shownTitle() : std::string();
 }
 
 void TestDriver::moveFocusAway(const IWindow& window) {
     pumpEvents();
-    DesktopWindow* focused = desktop().focused();
-    if (!focused) return;
-    for (DesktopWindow* w = focused; w; w = w->parentWindow())
-        if (w == &windowOf(window)) return desktop().letGoOf(*focused);
+    takeKeyboardFrom(desktop(), windowOf(window));
 }
 
 bool TestDriver::isAlive(const IWindowHandle& handle) { return windowOf(handle) != nullptr; }
