@@ -11,6 +11,8 @@ void HeadlessDesktop::run() {
     quit_ = false;
     while (!quit_ && (runTurn() || HeadlessWaits::get().waitForNext())) {
     }
+    // The quit ended this run; the events processed after it go on.
+    quit_ = false;
 }
 
 // The calls posted before the turn began, then the paints that wait once no

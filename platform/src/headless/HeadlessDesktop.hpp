@@ -9,10 +9,6 @@
 // deterministic but what a watched descriptor brings.
 class HeadlessDesktop final : public Desktop {
 public:
-    // The screen top-level windows are placed on.
-    static constexpr int screenWidth = 1024;
-    static constexpr int screenHeight = 768;
-
     static HeadlessDesktop& get();
 
     // Runs until quit(), or until nothing is left to run, wait or watch for.

@@ -33,6 +33,8 @@ void TerminalDesktop::run() {
         showScreen();
         if (!device_->takeInput(*this, TerminalWaits::get(), true)) break;
     }
+    // The quit ended this run; the events processed after it go on.
+    quit_ = false;
     device_->release();
 }
 

@@ -134,6 +134,24 @@ INSTANTIATE_TEST_SUITE_P(Ways, StoppedTimer,
                                          StopCase{"destroyedByATimerDueWithIt", false, true, destroyIt}),
                          [](const auto& info) { return std::string(info.param.shows); });
 
+// A quit ends the run it came in; processing events afterwards goes on as before it.
+TEST(Timer, IsCalledByProcessEventsAfterARunThatEnded) {
+    {
+        RunningLoop loop;
+        ITimer ender([&] { loop.end(); });
+        ender.startOnce(0ms);
+        ASSERT_TRUE(loop.run());
+    }
+    int calls = 0;
+    ITimer soon([&] { ++calls; });
+    soon.startOnce(0ms);
+    for (int turn = 0; turn < 200 && calls == 0; ++turn) {
+        IApplication::current().processEvents();
+        if (calls == 0) std::this_thread::sleep_for(1ms);
+    }
+    EXPECT_EQ(calls, 1);
+}
+
 TEST(Timer, ACallMayDestroyItsOwnTimer) {
     RunningLoop loop;
     int calls = 0;
