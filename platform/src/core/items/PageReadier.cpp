@@ -39,8 +39,15 @@ public:
 
     void ready(char* begin, std::size_t bytes) noexcept {
         const std::lock_guard lock(mutex_);
-        if (unavailable_ || waitingCount_ == mostWaiting) return;
+        if (unavailable_) return;
         if (!started_ && !start()) return;
+        // A writer that outruns the readier has reached the pages it asked
+        // for first, and faulted them in itself: those are dropped, never
+        // the ones it reaches next.
+        if (waitingCount_ == mostWaiting) {
+            std::copy(waiting_.begin() + 1, waiting_.end(), waiting_.begin());
+            --waitingCount_;
+        }
         waiting_[waitingCount_++] = {begin, bytes};
         asked_.notify_one();
     }
