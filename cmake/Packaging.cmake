@@ -54,8 +54,9 @@ torvanel provides ColumnListBox, an owner-drawn list box whose items are rows
 of delimited text, each field drawn in a column of its own, with optional
 grid lines and a fixed number of text lines per row.
 .
-This package holds the shared libraries: the control and the window-system
-layer that it is written against, which does its work with Qt 6 Widgets.")
+This package holds the shared libraries: the control, the window-system
+layer that it is written against, which does its work with Qt 6 Widgets, and
+the layer's interop for Qt programs.")
 set(CPACK_DEBIAN_DEVELOPMENT_DESCRIPTION "list box of delimited rows drawn in columns (development files)
 torvanel provides ColumnListBox, an owner-drawn list box whose items are rows
 of delimited text, each field drawn in a column of its own.

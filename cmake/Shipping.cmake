@@ -24,20 +24,25 @@ set(TORVANEL_PACKAGE_PREFIX /usr)
 # the program that loads them, through the program's own (torvanel_ship_program).
 file(RELATIVE_PATH TORVANEL_BIN_TO_LIB /prefix/${CMAKE_INSTALL_BINDIR} /prefix/${CMAKE_INSTALL_LIBDIR})
 
-# torvanel_ship_library(<target> EXPORTS <version script> [HEADERS <folder>] [VERSION_HEADER <name>])
+# torvanel_ship_library(<target> EXPORTS <version script> [HEADERS <folder>] [VERSION_HEADER <name>]
+#                       [EXPORT_SET <name>])
 # Versions the shared library <target> and installs it, with the headers in
 # <folder> (a folder that include paths name, such as include/torvanel). The
 # linker's version script says which symbols it exports: its public API
 # alone. With VERSION_HEADER, also generates the header <name>
-# (torvanel/Version.hpp) with the project's version macros.
+# (torvanel/Version.hpp) with the project's version macros. The target goes
+# into the CMake package's export set <name>, torvanelTargets unless given.
 function(torvanel_ship_library target)
-  cmake_parse_arguments(PARSE_ARGV 1 ship "" "EXPORTS;HEADERS;VERSION_HEADER" "")
+  cmake_parse_arguments(PARSE_ARGV 1 ship "" "EXPORTS;HEADERS;VERSION_HEADER;EXPORT_SET" "")
+  if(NOT ship_EXPORT_SET)
+    set(ship_EXPORT_SET torvanelTargets)
+  endif()
   set_target_properties(${target} PROPERTIES
     VERSION ${PROJECT_VERSION} SOVERSION ${TORVANEL_SOVERSION} INSTALL_RPATH "")
   set(exports ${CMAKE_CURRENT_SOURCE_DIR}/${ship_EXPORTS})
   target_link_options(${target} PRIVATE "LINKER:--version-script=${exports}")
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${exports})
-  install(TARGETS ${target} EXPORT torvanelTargets
+  install(TARGETS ${target} EXPORT ${ship_EXPORT_SET}
     LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT runtime NAMELINK_COMPONENT development
     RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT runtime)
   if(ship_HEADERS)

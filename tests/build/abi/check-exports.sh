@@ -2,9 +2,10 @@
 # check-exports.sh SOURCE_DIR LIBRARY...
 # Fails when a library exports a symbol whose signature names a Qt class or a
 # class that only the sources define (not the public headers): what a shipped
-# library exports is its public API and nothing else. The one exception is the
-# interop header for Qt programs (platform/interop/): the members of its
-# classes are public API that names Qt's classes.
+# library exports is its public API and nothing else. The one exception is
+# libtorvanel-qt, the library of the interop header for Qt programs
+# (platform/interop/): the members of its classes are public API that names
+# Qt's classes.
 set -euo pipefail
 top=$1
 shift
@@ -17,7 +18,9 @@ interop=$(names "$top/platform/interop" | paste -sd"|")
 status=0
 for library in "$@"; do
   symbols=$(nm -D --defined-only "$library" | c++filt | cut -d' ' -f3-)
-  leaks=$(grep -E '\bQ[A-Z][A-Za-z0-9]*\b' <<<"$symbols" | grep -vE "^(${interop})::" || true)
+  allowed='^$'
+  [[ $(basename "$library") == libtorvanel-qt.* ]] && allowed="^(${interop})::"
+  leaks=$(grep -E '\bQ[A-Z][A-Za-z0-9]*\b' <<<"$symbols" | grep -vE "$allowed" || true)
   for name in $internal; do
     leaks+=$'\n'$(grep -wF -- "$name" <<<"$symbols" || true)
   done

@@ -29,6 +29,9 @@ public:
     // The function's bare name, where the library has no source_location.
     static constexpr PlatformCall here(const char* function = __builtin_FUNCTION()) { return PlatformCall(function); }
 #endif
+    // The public call of a library beside the platform's, which names itself
+    // as it reaches the core through an entry point of the platform library.
+    static constexpr PlatformCall named(const char* name) { return PlatformCall(name); }
     constexpr const char* name() const { return name_; }
 
 private:

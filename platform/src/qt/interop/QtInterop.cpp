@@ -1,4 +1,4 @@
-#include <platform/qt/IQtWindow.hpp>
+#include "qt/interop/QtInterop.hpp"
 
 #include "core/windows/AdoptedWindow.hpp"
 #include "qt/interop/AdoptedWidget.hpp"
@@ -16,21 +16,17 @@ NativeWindow* recordOf(const QWidget& widget) {
 
 }  // namespace
 
-IQtWindow::IQtWindow(QWidget* widget) {
-    if (!widget) throw std::invalid_argument("IQtWindow: there is no widget to take over");
-    attach(handleOf(widget), false);
-}
+namespace torvanel::qtinterop {
 
-IQtWindow::~IQtWindow() = default;
-
-QWidget* IQtWindow::widgetOf(const IWindowHandle& window) {
-    const NativeWindow* record = NativeWindow::live(window);
+void* widgetOf(const IWindowHandle& window, const char* caller) {
+    const NativeWindow* record = NativeWindow::live(window, PlatformCall::named(caller));
     return record ? ::widgetOf(record->peer()) : nullptr;
 }
 
-IWindowHandle IQtWindow::handleOf(QWidget* widget) {
-    if (!widget) return {};
-    if (!dynamic_cast<QtBackend*>(&guiBackend())) throw std::logic_error("IQtWindow: the platform does not run on Qt");
+IWindowHandle windowOf(void* widgetBytes, const char* caller) {
+    if (!widgetBytes) return {};
+    QWidget* widget = static_cast<QWidget*>(widgetBytes);
+    if (!dynamic_cast<QtBackend*>(&guiBackend(PlatformCall::named(caller)))) throw std::logic_error("IQtWindow: the platform does not run on Qt");
     if (NativeWindow* record = recordOf(*widget)) return record;
     const QWidget* parent = widget->parentWidget();
     NativeWindow* parentRecord = parent ? recordOf(*parent) : nullptr;
@@ -38,3 +34,5 @@ IWindowHandle IQtWindow::handleOf(QWidget* widget) {
         return (new AdoptedWidget(*widget, owner))->peer();
     });
 }
+
+}  // namespace torvanel::qtinterop
